@@ -1,0 +1,58 @@
+#include "SimInput.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace vantor::sim {
+namespace {
+
+int ToInt(const QJsonValue& value, const std::string& what, int min, int max) {
+  const double number = value.toDouble(std::nan(""));
+  if (!value.isDouble() || number != std::floor(number)) {
+    throw InputError(what + " must be an integer");
+  }
+  if (number < min || number > max) {
+    throw InputError(what + " must be between " + std::to_string(min) + " and " +
+                     std::to_string(max));
+  }
+  return static_cast<int>(number);
+}
+
+}  // namespace
+
+QJsonObject ReadInputObject() {
+  const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  if (error.error != QJsonParseError::NoError) {
+    throw InputError("input is not JSON: " + error.errorString().toStdString());
+  }
+  if (!document.isObject()) throw InputError("input must be one JSON object");
+  return document.object();
+}
+
+int IntValue(const QJsonObject& object, const char* key, int min, int max) {
+  if (!object.contains(key)) throw InputError(std::string("missing \"") + key + "\"");
+  return ToInt(object.value(key), std::string("\"") + key + "\"", min, max);
+}
+
+std::vector<int> IntArray(const QJsonObject& object, const char* key, std::size_t length, int min,
+                          int max) {
+  const QJsonValue value = object.value(key);
+  if (!value.isArray() || static_cast<std::size_t>(value.toArray().size()) != length) {
+    throw InputError(std::string("\"") + key + "\" must be an array of " + std::to_string(length) +
+                     " integers");
+  }
+  std::vector<int> numbers;
+  for (const QJsonValue& item : value.toArray()) {
+    numbers.push_back(ToInt(item, std::string("each of \"") + key + "\"", min, max));
+  }
+  return numbers;
+}
+
+}  // namespace vantor::sim

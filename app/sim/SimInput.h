@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QJsonObject>
+#include <stdexcept>
+#include <vector>
+
+namespace vantor::sim {
+
+// Bad input on the command line or standard input; the command exits with 2.
+struct InputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The one JSON object on standard input.
+QJsonObject ReadInputObject();
+
+int IntValue(const QJsonObject& object, const char* key, int min, int max);
+// An array of exactly `length` integers, each within min..max.
+std::vector<int> IntArray(const QJsonObject& object, const char* key, std::size_t length, int min,
+                          int max);
+
+}  // namespace vantor::sim

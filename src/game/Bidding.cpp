@@ -1,0 +1,45 @@
+#include "Bidding.h"
+
+#include "ComputerBid.h"
+
+namespace vantor {
+
+bool BidAllowed(int partnerBid, int bid) {
+  if (bid == 0) return partnerBid != 0;
+  return bid >= 1 && bid <= 13 && (partnerBid == NotBid || partnerBid + bid <= 13);
+}
+
+std::string BidMessage(int bid, int lanRole) {
+  std::string message = "htg";
+  message += static_cast<char>('0' + bid / 10);
+  message += static_cast<char>('0' + bid % 10);
+  message += static_cast<char>('0' + lanRole);
+  return message;
+}
+
+void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, bool announce) {
+  TableState& state = table.State;
+  // The decision runs for every caller; only a computer's turn keeps it.
+  ComputerBid(state, seat);
+  if (givenBid != NotBid) state.Bids[seat] = givenBid;
+  effects.BidShown(seat);
+  effects.PlaySound(state.Bids[seat] != 0 ? "WDing_1" : "WPlMore", true);
+  if (announce && (table.Seating.LanMode || table.Seating.TournamentMode)) {
+    effects.Announce(BidMessage(state.Bids[seat], table.Seating.LanRole));
+  }
+}
+
+void AdvanceBidder(Table& table, TableEffects& effects) {
+  TableState& state = table.State;
+  state.Phase = static_cast<std::uint8_t>(NextSeat(state.Phase));
+  if (state.Phase == state.FirstBidder) state.Phase = PhaseCode::BidsComplete;
+  if (state.Phase == 4) effects.ShowBidDialog();
+}
+
+void HumanBid(Table& table, TableEffects& effects, int bid) {
+  table.State.Bids[4] = bid;
+  BidTurn(table, effects, 4, bid, true);
+  AdvanceBidder(table, effects);
+}
+
+}  // namespace vantor

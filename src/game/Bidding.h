@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Table.h"
+#include "TableEffects.h"
+
+namespace vantor {
+
+// Whether the person may bid `bid` (0 = nil) given his partner's bid: the
+// partnership never bids above 13, and never two nils.
+bool BidAllowed(int partnerBid, int bid);
+
+// "htg" + the bid in two digits + the sender's LAN role digit.
+std::string BidMessage(int bid, int lanRole);
+
+// Records, shows and announces a bid. givenBid is NotBid when the computer's
+// decision stands, otherwise the bid of the person or of a peer.
+void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, bool announce);
+
+// Passes the turn to the next seat; back at the first bidder the bids are complete.
+void AdvanceBidder(Table& table, TableEffects& effects);
+
+// The person's bid from the bid dialog.
+void HumanBid(Table& table, TableEffects& effects, int bid);
+
+}  // namespace vantor

@@ -1,0 +1,56 @@
+#include "SelfPlay.h"
+
+#include <stdexcept>
+
+#include "Bidding.h"
+#include "ChooseCard.h"
+#include "ComputerBid.h"
+#include "GameEnd.h"
+#include "HandFlow.h"
+#include "TrickPlay.h"
+
+namespace vantor {
+namespace {
+
+constexpr int StepLimit = 1000000;  // a game that never ends is a fault, not a hang
+
+// The person's chair, taken by a computer player that uses the person's
+// controls: the bid dialog and clicks on his cards.
+bool PersonActs(Table& table, TableEffects& effects) {
+  TableState& state = table.State;
+  if (state.HandStartState != HandBegun) return false;
+  if (state.Phase == 4) {
+    TableState scratch = state;
+    ComputerBid(scratch, 4);
+    HumanBid(table, effects, scratch.Bids[4]);
+    return true;
+  }
+  if (state.Phase == PhaseCode::FirstPlay + 3) {
+    if (!PersonPlays(table, effects, ChooseCard(state, 4).Slot)) {
+      throw std::logic_error("the computer chose an illegal card for seat 4");
+    }
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PlayWholeGame(Table& table, TableEffects& effects) {
+  NewHand(table, effects, false);
+  for (int step = 0; step < StepLimit; ++step) {
+    if (table.Controls.ExitEnabled) {
+      ExitToMenuButton(table, effects);
+      return;
+    }
+    if (table.Controls.ActionEnabled) {
+      ActionButton(table, effects);
+    } else if (!PersonActs(table, effects)) {
+      if (!table.Controls.TimerEnabled) throw std::logic_error("the table is stuck");
+      TableTick(table, effects);
+    }
+  }
+  throw std::logic_error("a game did not end");
+}
+
+}  // namespace vantor

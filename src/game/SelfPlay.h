@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Table.h"
+#include "TableEffects.h"
+
+namespace vantor {
+
+// Plays one whole game against the computer with a computer player in the
+// person's chair, pressing every button as the person would, from the deal of
+// the first hand to "Exit to menu". Throws std::logic_error when the table
+// gets stuck or a computer card is refused.
+void PlayWholeGame(Table& table, TableEffects& effects);
+
+}  // namespace vantor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "TableState.h"
+
+namespace vantor {
+
+// Who sits where. Owned by the LAN, tournament and profile layers; the hand
+// flow reads it to know which seats the timer drives and whom to tell.
+struct TableSeating {
+  bool LanMode = false;
+  int LanRole = 0;          // 0 none, 1 server, 2..4 client
+  int LastClientSlot = -1;  // -1 none, 0..2
+  bool TournamentMode = false;
+  int TournamentSeat = 1;  // 1..4
+  OneBased<std::string, SeatCount> SeatNames;
+};
+
+// The network number that rotates the server's seats onto this table:
+// the tournament seat, the LAN role, or 1 against the computer.
+int OwnNumber(const TableSeating& seating);
+bool AgainstComputer(const TableSeating& seating);
+
+enum class ActionCaption { ToBegin, Ok, NextGame };
+
+// What the window shows of Button7, Button8 and Timer1; the hand flow sets
+// it, the window mirrors it after every call.
+struct TableControls {
+  bool Visible = false;
+  ActionCaption Action = ActionCaption::ToBegin;
+  bool ActionEnabled = false;
+  bool ExitEnabled = false;
+  int TimerInterval = 20;  // ms
+  bool TimerEnabled = true;
+};
+
+struct Table {
+  TableState State;
+  TableSeating Seating;
+  TableControls Controls;
+  bool StartScreenUp = true;
+  bool MenuUp = false;
+  bool ShowCardsAtEnd = false;  // option "Show cards at end of game"
+};
+
+}  // namespace vantor

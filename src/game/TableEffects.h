@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Seat.h"
+
+namespace vantor {
+
+struct HandScore;
+
+// The player whose game is starting, as his record stands.
+struct PlayerStanding {
+  std::string Name;
+  std::int32_t Score = 0;  // accumulated before this game
+  std::int32_t Games = 0;  // recorded games before this game
+};
+
+// A finished game as the records receive it.
+struct FinishedGame {
+  std::int32_t Result = 0;        // the person's partnership minus the other
+  std::int32_t GamesCounter = 0;  // number of this game over all the player's games
+  std::int32_t ScoreAfter = 0;
+  bool EndOfCycle = false;  // the twentieth game of a cycle
+};
+
+// Everything a game routine does beyond the table record: drawing, sounds,
+// network messages, windows, records and waits. The window implements it;
+// tests and the simulator pass a recording or silent one. The routines never
+// sleep themselves, they ask for a Wait.
+class TableEffects {
+ public:
+  virtual ~TableEffects() = default;
+
+  virtual PlayerStanding LoadPlayerProfile() { return {}; }
+  // Seed of the next shuffle; every shuffle reseeds.
+  virtual std::uint32_t ShuffleSeed();
+
+  virtual void TableOpened() {}  // table controls shown, bubbles and centre cleared, music stopped
+  virtual void HandDealt() {}    // hands, seat names and partnership boxes drawn
+  virtual void BidShown(SeatIndex /*seat*/) {}
+  virtual void ShowBidDialog() {}
+  virtual void BidSumsShown() {}
+  // The card has left `slot` of the seat's hand (already re-sorted) and lies at trick `position`.
+  virtual void CardPlayed(SeatIndex /*seat*/, int /*slot*/, int /*position*/) {}
+  virtual void TrickDecided() {}
+  virtual void TrickCollected(SeatIndex /*winner*/) {}
+  virtual void HandScored(const HandScore& /*score*/) {}
+  virtual void AllHandsShown() {}
+  virtual void ShowGameInfo() {}
+
+  virtual void PlaySound(std::string_view /*name*/, bool /*wait*/) {}
+  // A game action for the LAN peers or the tournament server ("htg072", "hhd052", "show", "slit").
+  virtual void Announce(std::string_view /*message*/) {}
+  virtual void SendDeck() {}
+  virtual void Wait(int /*ms*/) {}
+
+  virtual void RecordHistory(const FinishedGame& /*game*/) {}
+  virtual void RecordClub(const FinishedGame& /*game*/) {}
+  virtual void CloseLan() {}
+  virtual void ShowEndOfCycle(const FinishedGame& /*game*/) {}
+  virtual void ReturnedToMenu() {}
+  // Leaving a game before its end removes the player's profile from the club file.
+  virtual void AbandonProfile() {}
+};
+
+}  // namespace vantor
