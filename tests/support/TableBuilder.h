@@ -22,6 +22,7 @@ class RecordingEffects : public TableEffects {
  public:
   std::vector<std::string> Log;
   PlayerStanding Player{"Tester", 0, 0};
+  FinishedGame Finished;  // the last game handed to the records
   std::uint32_t Seed = 1;
 
   bool Saw(const std::string& line) const;
@@ -42,7 +43,10 @@ class RecordingEffects : public TableEffects {
     Log.push_back("announce " + std::string(message));
   }
   void Wait(int ms) override { Log.push_back("wait " + std::to_string(ms)); }
-  void RecordHistory(const FinishedGame&) override { Log.push_back("history"); }
+  void RecordHistory(const FinishedGame& game) override {
+    Finished = game;
+    Log.push_back("history");
+  }
   void RecordClub(const FinishedGame& game) override {
     Log.push_back(game.EndOfCycle ? "club end of cycle" : "club");
   }
