@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ProgramFolder.h"
+#include "QtPrinters.h"
 #include "RecordFolder.h"
 #include "SettingsFile.h"
 
