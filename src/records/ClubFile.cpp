@@ -59,10 +59,6 @@ QString ClubFile::DeleteProfile(int slot) {
   return Write(*lines);
 }
 
-ClubStore ClubFile::StoreProfile(const ClubProfile& profile, bool cycleEnd) {
-  return ReplaceProfile(NewPlayerSlot, profile, cycleEnd);
-}
-
 ClubStore ClubFile::ReplaceProfile(int slot, const ClubProfile& profile, bool cycleEnd) {
   std::optional<ClubLines> lines = Read();
   if (!lines) return {IncorrectFileMessage(path_), 0};
