@@ -114,7 +114,7 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
     } else if (dialog->isVisible()) {
       ASSERT_EQ(State().Phase, 4);
       TableState scratch = State();
-      ComputerBid(scratch, 4);
+      ComputerBid(scratch, 4, NotBid);
       const int bid = scratch.Bids[4];
       dialog->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
       EXPECT_FALSE(dialog->isVisible());
