@@ -26,8 +26,7 @@ ClubCheck ClubFile::VerifyClubFile() {
     check.Message = MissingFileMessage(path_);
     return check;
   }
-  const auto read = ReadRecordLines(path_);
-  const std::optional<ClubLines> lines = read ? Verified(*read) : std::nullopt;
+  const std::optional<ClubLines> lines = Read();
   if (!lines) {
     check.Message = IncorrectFileMessage(path_);
     return check;
@@ -57,10 +56,6 @@ QString ClubFile::DeleteProfile(int slot) {
   if (!lines) return IncorrectFileMessage(path_);
   RemoveProfile(*lines, slot);
   return Write(*lines);
-}
-
-ClubStore ClubFile::StoreProfile(const ClubProfile& profile, bool cycleEnd) {
-  return ReplaceProfile(NewPlayerSlot, profile, cycleEnd);
 }
 
 ClubStore ClubFile::ReplaceProfile(int slot, const ClubProfile& profile, bool cycleEnd) {

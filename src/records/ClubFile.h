@@ -45,10 +45,10 @@ class ClubFile {
 
   // Removes the profile of `slot`; slot 6 (a new player) has none.
   QString DeleteProfile(int slot);
-  // Puts the profile back by rating, after the elite club at a cycle end.
-  ClubStore StoreProfile(const ClubProfile& profile, bool cycleEnd);
-  // Both at once, written once: the profile played from `slot` comes back
-  // with the game counted in it.
+  // Takes out the profile played from `slot` and stores it again with the
+  // game counted in it: into the elite club at a cycle end, then among the
+  // profiles by rating. One write, so that a failed one cannot lose the
+  // profile half-way.
   ClubStore ReplaceProfile(int slot, const ClubProfile& profile, bool cycleEnd);
 
  private:

@@ -34,7 +34,8 @@ bool IsReplaceable(const QString& path) {
 }
 
 bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines) {
-  if (QFileInfo(path).exists() && !QFileInfo(path).isWritable()) return false;
+  const QFileInfo old(path);
+  if (old.exists() && !old.isWritable()) return false;
   QByteArray bytes;
   for (const std::string& line : lines) {
     bytes.append(line.data(), static_cast<qsizetype>(line.size()));

@@ -2,6 +2,7 @@
 
 #include "ClubBuilder.h"
 #include "GameEnd.h"
+#include "History.h"
 #include "PlayerRecords.h"
 #include "ProgramFolder.h"
 #include "QtPrinters.h"
@@ -27,6 +28,9 @@ class RecordsEffects : public TableEffects {
 
   PlayerStanding LoadPlayerProfile() override { return vantor::LoadPlayerProfile(club_, Player); }
   std::uint32_t ShuffleSeed() override { return seed_++; }
+  void RecordHistory(const FinishedGame& game) override {
+    SaveHistory(ProgramFolder(), {HistoryEntry(Player.Name, game, HistoryKind::Local)});
+  }
   void RecordClub(const FinishedGame& game) override {
     LastOutcome = vantor::RecordClub(club_, Player, game);
   }
@@ -87,6 +91,12 @@ TEST_F(PlayerRecordsTest, TwentyGamesMakeACycleThatCompetesForTheClub) {
   if (end.Place > 0) {
     EXPECT_EQ(ReadClubLine((*club.Read())[FirstClubLine + end.Place - 2]).Name, "Tester");
   }
+  // Every game is in the history.
+  const std::vector<HistoryRow> history = ReadHistoryFile(ProgramFolder(), 1);
+  ASSERT_EQ(history.size(), 21u);
+  EXPECT_EQ(history.back().Player, "Tester");
+  EXPECT_EQ(history.back().Result, QString::number(table.State.GameResult));
+  EXPECT_EQ(history.back().Rating.toStdString(), HistoryRating(rating));
   // The other profiles are still there, ordered by rating.
   EXPECT_EQ(club.Profile(1)->Name, "Anna");
   EXPECT_EQ(club.Profile(3)->Name, "Bob");
