@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Bidding.h"
 #include "ChooseCard.h"
 #include "ComputerBid.h"
 #include "Hand.h"
@@ -115,7 +116,7 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
       ASSERT_EQ(State().Phase, 4);
       TableState scratch = State();
       ComputerBid(scratch, 4, NotBid);
-      const int bid = scratch.Bids[4];
+      const int bid = NearestAllowedBid(State().Bids[2], scratch.Bids[4]);
       dialog->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_EQ(State().Bids[4], bid);
