@@ -21,7 +21,7 @@ constexpr std::array<const char*, LanguageCount> LanguageParts = {
     "Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
 
 QString FindPack() {
-  const QDir folder(QString::fromStdString(ProgramFolder().string()));
+  const QDir folder(ProgramFolder());
   for (const QString& path : {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
     if (QFile::exists(path)) return path;
   }
