@@ -92,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(Rules, MelodyRestartTest,
                          testing::Values(RestartCase{true, true, false, true},
                                          RestartCase{true, true, true, false},
                                          RestartCase{true, false, false, false},
-                                         RestartCase{false, true, false, false}));
+                                         RestartCase{false, true, false, false}),
+                         [](const testing::TestParamInfo<RestartCase>& info) {
+                           return std::string(info.param.MusicOn ? "MusicOn" : "MusicOff") +
+                                  (info.param.MenuUp ? "OnMenu" : "AtTable") +
+                                  (info.param.Playing ? "Playing" : "Stopped");
+                         });
 
 TEST_F(MelodyTest, SilentDuringAGameAndLoopingAgainOnTheMenu) {
   PrepareMelody([] { return menuUp; });

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(OnePerLanguage, VoiceNameTest,
                                          VoiceCase{"9d", LangIndex::Italian, "Bu09VoiceIta"},
                                          VoiceCase{"7c", LangIndex::Czech, "Kr07VoiceCze"},
                                          VoiceCase{"5s", LangIndex::Japanese, "Pi05VoiceJap"},
-                                         VoiceCase{"As", LangIndex::Korean, "Pi5AVoiceKor"}));
+                                         VoiceCase{"As", LangIndex::Korean, "Pi5AVoiceKor"}),
+                         [](const testing::TestParamInfo<VoiceCase>& info) { return info.param.Name; });
 
 TEST(VoiceNameTest, EmptySlotHasNoVoice) { EXPECT_TRUE(VoiceName(EmptyCard, LangIndex::English).isEmpty()); }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <QtEndian>
 
 #include "WavClip.h"
@@ -80,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"empty data", Riff(Format(1, 1, 8000, 16) + Chunk("data", {}))},
                     BrokenCase{"format cut off", Riff(Format(1, 1, 8000, 16)).left(30)},
                     BrokenCase{"huge chunk before data",
-                               Riff(Format(1, 1, 8000, 16) + Chunk("LIST", "x", 0xFFFFFFF0u) + someData)}));
+                               Riff(Format(1, 1, 8000, 16) + Chunk("LIST", "x", 0xFFFFFFF0u) + someData)}),
+    [](const testing::TestParamInfo<BrokenCase>& info) {
+      std::string name;
+      for (const char c : std::string(info.param.What)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace vantor
