@@ -26,8 +26,7 @@ ClubCheck ClubFile::VerifyClubFile() {
     check.Message = MissingFileMessage(path_);
     return check;
   }
-  const auto read = ReadRecordLines(path_);
-  const std::optional<ClubLines> lines = read ? Verified(*read) : std::nullopt;
+  const std::optional<ClubLines> lines = Read();
   if (!lines) {
     check.Message = IncorrectFileMessage(path_);
     return check;

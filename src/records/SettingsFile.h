@@ -21,7 +21,8 @@ Settings SettingsFromLines(const std::vector<std::string>& lines);
 // All defaults when the file cannot be read.
 Settings ReadSettings(const QString& path);
 // Replaces the file as a whole; the message for the error box when it cannot
-// be written, empty when it was.
+// be written, empty when it was. Not called once the club files have failed
+// their start-up check: the program is ending without having read them.
 QString WriteSettings(const QString& path, const Settings& settings);
 
 }  // namespace vantor
