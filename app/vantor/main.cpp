@@ -3,6 +3,7 @@
 #include "FontFallbacks.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
+#include "Sound.h"
 #include "TForm1.h"
 #include "TextCatalogue.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char* argv[]) {
   settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));
   vantor::SetLanguage(settings.LangIndex);
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
+  vantor::SetSoundOn(settings.Sound);
+  vantor::SetMusicOn(settings.Music);
   vantor::TForm1 form;
   form.show();
+  vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
   return QApplication::exec();
 }

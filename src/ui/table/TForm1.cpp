@@ -17,6 +17,7 @@
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
+#include "Sound.h"
 #include "ProgramArt.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
@@ -253,7 +254,9 @@ void TForm1::QuitClick() {
 }
 
 void TForm1::GenCountClick() {
-  if (table_.State.GameRunning) ShowGameInfo();
+  if (!table_.State.GameRunning) return;
+  PlayTableSound("WOpenFo", false);
+  ShowGameInfo();
 }
 
 void TForm1::ShowComesLater() { ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this); }
@@ -292,6 +295,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   CloseBidDialog();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
+  CloseAudio();
   event->accept();
 }
 
@@ -322,6 +326,7 @@ void TForm1::ReturnedToMenu() {
   changeName_->setEnabled(false);
   mConv_->setEnabled(false);
   LayoutMenuScreen();
+  if (MusicOn()) PlayMelody(true);
 }
 
 }  // namespace vantor

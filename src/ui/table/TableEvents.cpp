@@ -7,6 +7,7 @@
 #include "PictureBox.h"
 #include "ProgramArt.h"
 #include "Scoring.h"
+#include "Sound.h"
 #include "TForm1.h"
 #include "TableSounds.h"
 #include "TextDrawing.h"
@@ -29,6 +30,7 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + posi
 }  // namespace
 
 void TForm1::TableOpened() {
+  PlayMelody(false);
   LayoutTable();
   for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);

@@ -13,6 +13,7 @@
 #include "Hand.h"
 #include "PictureBox.h"
 #include "SelfPlay.h"
+#include "Sound.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
 #include "TForm1.h"
@@ -32,6 +33,8 @@ constexpr int StepLimit = 100000;
 class WholeGameTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The listener still hears every request; the sound device stays quiet.
+    SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
     form.SetShuffleSeeds([this] { return seed++; });
     form.show();
