@@ -23,6 +23,9 @@ namespace vantor {
 namespace {
 
 constexpr std::size_t LongestRead = 400;
+// Moves the table makes in one go between two reads of anything at all, so
+// that short inputs reach the play, the scoring and the next deal.
+constexpr int MostMovesInARun = 80;
 
 class QuietEffects : public TableEffects {
  public:
@@ -137,11 +140,17 @@ void FuzzServer(FuzzedDataProvider& input) {
       case 1:
         Step(table, server.Effects());
         break;
-      case 2: {
-        const Turn turn = SeatInTurn(table);
-        if (turn.Sender >= 2) server.Read(turn.Sender - 2, MoveOf(table, turn, input));
+      case 2:
+        for (int moves = input.ConsumeIntegralInRange(1, MostMovesInARun); moves > 0; --moves) {
+          const Turn turn = SeatInTurn(table);
+          if (turn.Sender >= 2) {
+            server.Read(turn.Sender - 2, MoveOf(table, turn, input));
+          } else {
+            Step(table, server.Effects());
+          }
+          CheckTable(table);
+        }
         break;
-      }
       default:
         server.Read(peer, input.ConsumeRandomLengthString(LongestRead));
     }
@@ -175,16 +184,22 @@ void FuzzClient(FuzzedDataProvider& input) {
       case 1:
         Step(table, client.Effects());
         break;
-      case 2: {
-        const Turn turn = SeatInTurn(table);
-        if (turn.Sender != 0 && turn.Seat != 4) client.Read(MoveOf(table, turn, input));
-        if (table.State.Phase == PhaseCode::TrickComplete) client.Read(TrickCollectedMessage(ServerRole));
-        if (table.State.Phase >= PhaseCode::HandPlayed) {
-          ShuffleDeck(server, ++seed);
-          client.Read(DealMessage(server) + BeginMessage(ServerRole));
+      case 2:
+        for (int moves = input.ConsumeIntegralInRange(1, MostMovesInARun); moves > 0; --moves) {
+          const Turn turn = SeatInTurn(table);
+          if (turn.Sender != 0 && turn.Seat != 4) {
+            client.Read(MoveOf(table, turn, input));
+          } else if (table.State.Phase == PhaseCode::TrickComplete) {
+            client.Read(TrickCollectedMessage(ServerRole));
+          } else if (table.State.Phase == PhaseCode::HandScored && !table.State.GameOver) {
+            ShuffleDeck(server, ++seed);
+            client.Read(DealMessage(server) + BeginMessage(ServerRole));
+          } else {
+            Step(table, client.Effects());
+          }
+          CheckTable(table);
         }
         break;
-      }
       default:
         client.Read(input.ConsumeRandomLengthString(LongestRead));
     }
