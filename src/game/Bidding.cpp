@@ -19,9 +19,8 @@ std::string BidMessage(int bid, int lanRole) {
 
 void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, bool announce) {
   TableState& state = table.State;
-  // The decision runs for every caller; only a computer's turn keeps it.
-  ComputerBid(state, seat);
-  if (givenBid != NotBid) state.Bids[seat] = givenBid;
+  // The decision runs for every caller; a given bid replaces its result.
+  ComputerBid(state, seat, givenBid);
   effects.BidShown(seat);
   effects.PlaySound(state.Bids[seat] != 0 ? "WDing_1" : "WPlMore", true);
   if (announce && (table.Seating.LanMode || table.Seating.TournamentMode)) {

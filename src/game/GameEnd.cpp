@@ -59,8 +59,10 @@ void EndGame(Table& table, TableEffects& effects, int result) {
   TableState& state = table.State;
   table.Controls.Visible = false;
   table.Controls.TimerInterval = 20;
-  const FinishedGame game{result, state.GamesCounter, state.ScoreAfter,
-                          IsCycleEnd(state.GamesCounter)};
+  FinishedGame game{result, state.GamesCounter, state.ScoreAfter, IsCycleEnd(state.GamesCounter)};
+  if (!table.Seating.TournamentMode) {
+    game.Rating = RatingAfter(state.GamesCounter, result, table.Player.Rating);
+  }
   effects.RecordHistory(game);
   if (!game.EndOfCycle) PlayResultSound(effects, result);
   if (!table.Seating.TournamentMode) effects.RecordClub(game);

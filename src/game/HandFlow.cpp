@@ -61,7 +61,7 @@ void NewHand(Table& table, TableEffects& effects, bool continueGame) {
   effects.TableOpened();
   if (!continueGame) {
     StartNewGame(state);
-    const PlayerStanding player = effects.LoadPlayerProfile();
+    const PlayerStanding& player = table.Player = effects.LoadPlayerProfile();
     state.ScoreBefore = player.Score;
     state.GamesCounter = player.Games + 1;
     if (AgainstComputer(seating)) {

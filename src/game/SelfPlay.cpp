@@ -14,6 +14,13 @@ namespace {
 
 constexpr int StepLimit = 1000000;  // a game that never ends is a fault, not a hang
 
+// The bid dialog's enabled button nearest to the computer's bid: the dialog
+// never lets the partnership bid over thirteen or bid two nils.
+int DialogButton(int partnerBid, int bid) {
+  if (BidAllowed(partnerBid, bid)) return bid;
+  return bid == 0 ? 1 : 13 - partnerBid;
+}
+
 // The person's chair, taken by a computer player that uses the person's
 // controls: the bid dialog and clicks on his cards.
 bool PersonActs(Table& table, TableEffects& effects) {
@@ -21,8 +28,8 @@ bool PersonActs(Table& table, TableEffects& effects) {
   if (state.HandStartState != HandBegun) return false;
   if (state.Phase == 4) {
     TableState scratch = state;
-    ComputerBid(scratch, 4);
-    HumanBid(table, effects, scratch.Bids[4]);
+    ComputerBid(scratch, 4, NotBid);
+    HumanBid(table, effects, DialogButton(state.Bids[2], scratch.Bids[4]));
     return true;
   }
   if (state.Phase == PhaseCode::FirstPlay + 3) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "TableEffects.h"
 #include "TableState.h"
 
 namespace vantor {
@@ -43,6 +44,7 @@ struct Table {
   bool StartScreenUp = true;
   bool MenuUp = false;
   bool ShowCardsAtEnd = false;  // option "Show cards at end of game"
+  PlayerStanding Player;        // as loaded when the game started
 };
 
 }  // namespace vantor

@@ -15,6 +15,7 @@ struct PlayerStanding {
   std::string Name;
   std::int32_t Score = 0;  // accumulated before this game
   std::int32_t Games = 0;  // recorded games before this game
+  double Rating = 0.0;     // before this game
 };
 
 // A finished game as the records receive it.
@@ -23,6 +24,7 @@ struct FinishedGame {
   std::int32_t GamesCounter = 0;  // number of this game over all the player's games
   std::int32_t ScoreAfter = 0;
   bool EndOfCycle = false;  // the twentieth game of a cycle
+  double Rating = 0.0;      // the player's rating after this game; not kept at a tournament table
 };
 
 // Everything a game routine does beyond the table record: drawing, sounds,

@@ -97,6 +97,22 @@ TEST_F(EndGameTest, RecordsTheGameAndReturnsToTheMenu) {
   EXPECT_EQ(table.Controls.TimerInterval, 20);
 }
 
+TEST_F(EndGameTest, HandsTheRatingAfterTheGameToTheRecords) {
+  table.Player.Rating = 2.0;
+  table.State.GamesCounter = 40;
+  table.State.ScoreAfter = 200;
+  table.State.GameResult = -100;
+  ExitToMenuButton(table, effects);
+  EXPECT_DOUBLE_EQ(effects.Finished.Rating, 1.9);  // (39 * 2 - 2) / 40
+  EXPECT_EQ(effects.Finished.ScoreAfter, 200);
+  EXPECT_EQ(effects.Finished.GamesCounter, 40);
+
+  table.State.GameOver = table.State.GameRunning = true;
+  table.Seating.TournamentMode = true;
+  ExitToMenuButton(table, effects);
+  EXPECT_EQ(effects.Finished.Rating, 0.0);  // the tournament reports its own
+}
+
 TEST_F(EndGameTest, TheTwentiethGameEndsTheCycleWithoutTheResultSound) {
   table.State.GamesCounter = 20;
   ExitToMenuButton(table, effects);

@@ -15,7 +15,7 @@ using testing_support::RecordingEffects;
 class HandFlowTest : public testing::Test {
  protected:
   void StartGame(int recordedGames) {
-    effects.Player = {"Anna", 250, recordedGames};
+    effects.Player = {"Anna", 250, recordedGames, 1.5};
     NewHand(table, effects, false);
   }
   // Ticks until the timer has nothing more to do on its own.
@@ -36,6 +36,7 @@ TEST_F(HandFlowTest, ANewGameLoadsTheProfileAndDealsAHand) {
   const TableState& state = table.State;
   EXPECT_EQ(state.GamesCounter, 5);
   EXPECT_EQ(state.ScoreBefore, 250);
+  EXPECT_EQ(table.Player.Rating, 1.5);  // kept for the rating after the game
   EXPECT_EQ(state.HandNo, 1);
   EXPECT_EQ(state.TeamScore[1], 0);
   EXPECT_EQ(state.HandStartState, HandDealt);

@@ -19,6 +19,12 @@ void Give(TableState& table, SeatIndex seat, const std::string& cards) {
   table.CardsLeft[seat] = static_cast<std::uint8_t>(slot);
 }
 
+HandRow HandOf(const std::string& cards) {
+  TableState table;
+  Give(table, 1, cards);
+  return table.Hands[1];
+}
+
 std::string Held(const TableState& table, SeatIndex seat) {
   std::string text;
   for (int slot = 1; slot <= CardsPerHand; ++slot) {

@@ -11,6 +11,8 @@ namespace vantor::testing_support {
 // Puts the cards, given in ASCII ("Ah Ts 2c"), into the seat's slots in the
 // order given and sets CardsLeft; SortHand puts them in the game's order.
 void Give(TableState& table, SeatIndex seat, const std::string& cards);
+// The cards as one hand row, in the order given.
+HandRow HandOf(const std::string& cards);
 // Slots 1..13 of the seat in ASCII, "##" for empty slots.
 std::string Held(const TableState& table, SeatIndex seat);
 
@@ -20,6 +22,7 @@ class RecordingEffects : public TableEffects {
  public:
   std::vector<std::string> Log;
   PlayerStanding Player{"Tester", 0, 0};
+  FinishedGame Finished;  // the last game handed to the records
   std::uint32_t Seed = 1;
 
   bool Saw(const std::string& line) const;
@@ -40,7 +43,10 @@ class RecordingEffects : public TableEffects {
     Log.push_back("announce " + std::string(message));
   }
   void Wait(int ms) override { Log.push_back("wait " + std::to_string(ms)); }
-  void RecordHistory(const FinishedGame&) override { Log.push_back("history"); }
+  void RecordHistory(const FinishedGame& game) override {
+    Finished = game;
+    Log.push_back("history");
+  }
   void RecordClub(const FinishedGame& game) override {
     Log.push_back(game.EndOfCycle ? "club end of cycle" : "club");
   }

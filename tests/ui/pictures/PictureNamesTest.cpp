@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "DeckNames.h"
 #include "DeckTable.h"
+#include "TextCatalogue.h"
 #include "PictureNames.h"
 
 namespace vantor::pictures {
@@ -59,6 +61,15 @@ TEST(DeckTable, WideNarrowAndPacks) {
   EXPECT_EQ(DeckSuitIcon(40), SuitIcon::Standard);
   // An unknown number is the built-in deck.
   EXPECT_EQ(DeckOf(48).Tag, "");
+}
+
+TEST(DeckNames, FollowTheDeckNumbers) {
+  SetLanguage(0);
+  EXPECT_EQ(DeckName(0), "Classical-1");
+  EXPECT_EQ(DeckName(17), "Four Reigns of English History");
+  EXPECT_EQ(DeckName(30), "Skat - Tournament suits");
+  EXPECT_EQ(DeckName(47), "Czech");
+  EXPECT_EQ(DeckName(99), "Classical-1");
 }
 
 TEST(PictureNames, AreBuiltFromTheirParts) {

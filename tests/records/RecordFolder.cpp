@@ -1,0 +1,67 @@
+#include "RecordFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vantor::testing_support {
+RecordFolder::RecordFolder() {
+  if (qEnvironmentVariableIsSet("VANTOR_HOME")) oldHome_ = qgetenv("VANTOR_HOME");
+  qputenv("VANTOR_HOME", dir_.path().toUtf8());
+}
+
+RecordFolder::~RecordFolder() {
+  if (oldHome_) {
+    qputenv("VANTOR_HOME", *oldHome_);
+  } else {
+    qunsetenv("VANTOR_HOME");
+  }
+}
+
+QString RecordFolder::Folder() const { return dir_.path(); }
+
+QString RecordFolder::Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+void RecordFolder::Write(const QString& name, const QByteArray& bytes) const {
+  const QString path = Path(name);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QByteArray RecordFolder::Read(const QString& name) const {
+  QFile file(Path(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList RecordFolder::Entries() const {
+  return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void SetWritable(const QString& path, bool writable) {
+  QFileDevice::Permissions mode = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  if (QFileInfo(path).isDir()) mode |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+  if (writable) mode |= QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  QFile::setPermissions(path, mode);
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  oldLimit_ = limit.rlim_cur;
+  // Past the limit the kernel sends SIGXFSZ, which would end the test.
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(oldLimit_);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldHandler_);
+}
+
+}  // namespace vantor::testing_support
