@@ -11,6 +11,8 @@ struct SizeCase {
   CardSize expected;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << "s " << c.s << (c.narrow ? " narrow" : " wide"); }
+
 class CardSizeTable : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(CardSizeTable, GivesTheCardOfTheWindowFactor) {

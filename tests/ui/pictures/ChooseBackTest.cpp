@@ -19,6 +19,10 @@ struct WeekdayCase {
   int back;
 };
 
+void PrintTo(const WeekdayCase& c, std::ostream* out) {
+  *out << "set " << c.set << " way " << static_cast<int>(c.change) << " day " << c.dayOfWeek;
+}
+
 class BackByWeekday : public ::testing::TestWithParam<WeekdayCase> {};
 
 TEST_P(BackByWeekday, FollowsTheDayOrStaysOnSeven) {

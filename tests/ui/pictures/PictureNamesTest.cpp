@@ -15,6 +15,8 @@ struct BorrowCase {
   const char* aces;
 };
 
+void PrintTo(const BorrowCase& c, std::ostream* out) { *out << "deck " << c.deck; }
+
 class BorrowedCards : public ::testing::TestWithParam<BorrowCase> {};
 
 TEST_P(BorrowedCards, NumberCardsAndAcesComeFromTheLendingDeck) {

@@ -10,6 +10,8 @@ struct NamedSize {
   QSize size;
 };
 
+void PrintTo(const NamedSize& c, std::ostream* out) { *out << c.name; }
+
 // The pictures the table and the menu draw, at the sizes they are drawn
 // unscaled in the small window (or twice that for the big variants).
 class ProgramPictureSizes : public ::testing::TestWithParam<NamedSize> {};
