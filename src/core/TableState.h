@@ -68,6 +68,8 @@ struct TableState {
   OneBased<OneBased<bool, 4>, SeatCount> VoidTable;  // seat x suit index
   OneBased<std::int32_t, 2> TeamBags;
   bool TrumpBroken = false;
+
+  friend bool operator==(const TableState&, const TableState&) = default;
 };
 
 }  // namespace vantor

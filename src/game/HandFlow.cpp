@@ -52,6 +52,14 @@ bool IsComputerTurn(const Table& table, int firstPhase) {
   return seating.LanRole == 1 && (seat == 1 || seat == 3) && seating.LastClientSlot == 0;
 }
 
+void ShowMenu(Table& table) {
+  table.Controls.Visible = false;
+  table.Controls.TimerInterval = MenuInterval;
+  table.Controls.TimerEnabled = true;
+  table.MenuUp = true;
+  table.State.GameRunning = false;
+}
+
 }  // namespace
 
 void NewHand(Table& table, TableEffects& effects, bool continueGame) {
@@ -144,15 +152,17 @@ void ActionButton(Table& table, TableEffects& effects) {
 }
 
 void LeaveGame(Table& table, TableEffects& effects) {
-  TableState& state = table.State;
-  if (!state.GameRunning) return;
+  if (!table.State.GameRunning) return;
   if (!table.Seating.TournamentMode) effects.AbandonProfile();
-  table.Controls.Visible = false;
-  table.Controls.TimerInterval = MenuInterval;
-  table.Controls.TimerEnabled = true;
-  table.MenuUp = true;
-  state.GameRunning = false;
+  ShowMenu(table);
   effects.CloseLan();
+  effects.ReturnedToMenu();
+}
+
+void InterruptGame(Table& table, TableEffects& effects) {
+  if (!table.State.GameRunning) return;
+  ShowMenu(table);
+  effects.PlaySound("WWrongs", false);
   effects.ReturnedToMenu();
 }
 

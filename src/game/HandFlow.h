@@ -17,6 +17,10 @@ void ActionButton(Table& table, TableEffects& effects);
 // The popup menu's "Exit to menu" once confirmed: the game is abandoned.
 void LeaveGame(Table& table, TableEffects& effects);
 
+// Another player left the table during the game: back to the menu at once,
+// the records untouched. The window closes the bid dialog and shows why.
+void InterruptGame(Table& table, TableEffects& effects);
+
 // A peer's actions, applied exactly as the local control would, never re-announced.
 void PeerDeckArrived(Table& table, TableEffects& effects, const OneBased<CardCode, DeckSize>& deck);
 void PeerShow(Table& table, TableEffects& effects);

@@ -21,11 +21,15 @@ int DialogButton(int partnerBid, int bid) {
   return bid == 0 ? 1 : 13 - partnerBid;
 }
 
-// The person's chair, taken by a computer player that uses the person's
-// controls: the bid dialog and clicks on his cards.
-bool PersonActs(Table& table, TableEffects& effects) {
+}  // namespace
+
+bool PersonStep(Table& table, TableEffects& effects) {
   TableState& state = table.State;
-  if (state.HandStartState != HandBegun) return false;
+  if (table.Controls.ActionEnabled) {
+    ActionButton(table, effects);
+    return true;
+  }
+  if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (state.Phase == 4) {
     TableState scratch = state;
     ComputerBid(scratch, 4, NotBid);
@@ -41,8 +45,6 @@ bool PersonActs(Table& table, TableEffects& effects) {
   return false;
 }
 
-}  // namespace
-
 void PlayWholeGame(Table& table, TableEffects& effects) {
   NewHand(table, effects, false);
   for (int step = 0; step < StepLimit; ++step) {
@@ -50,9 +52,7 @@ void PlayWholeGame(Table& table, TableEffects& effects) {
       ExitToMenuButton(table, effects);
       return;
     }
-    if (table.Controls.ActionEnabled) {
-      ActionButton(table, effects);
-    } else if (!PersonActs(table, effects)) {
+    if (!PersonStep(table, effects)) {
       if (!table.Controls.TimerEnabled) throw std::logic_error("the table is stuck");
       TableTick(table, effects);
     }

@@ -67,4 +67,43 @@ class TableEffects {
   virtual void AbandonProfile() {}
 };
 
+// Passes every effect on to another implementation; a layer that adds to a
+// few effects (the LAN messages, a measurement) overrides only those.
+class ForwardingEffects : public TableEffects {
+ public:
+  explicit ForwardingEffects(TableEffects& inner) : inner_(inner) {}
+
+  PlayerStanding LoadPlayerProfile() override { return inner_.LoadPlayerProfile(); }
+  std::uint32_t ShuffleSeed() override { return inner_.ShuffleSeed(); }
+  void TableOpened() override { inner_.TableOpened(); }
+  void HandDealt() override { inner_.HandDealt(); }
+  void BidShown(SeatIndex seat) override { inner_.BidShown(seat); }
+  void ShowBidDialog() override { inner_.ShowBidDialog(); }
+  void BidSumsShown() override { inner_.BidSumsShown(); }
+  void CardPlayed(SeatIndex seat, int slot, int position) override {
+    inner_.CardPlayed(seat, slot, position);
+  }
+  void TrickDecided() override { inner_.TrickDecided(); }
+  void TrickCollected(SeatIndex winner) override { inner_.TrickCollected(winner); }
+  void HandScored(const HandScore& score) override { inner_.HandScored(score); }
+  void AllHandsShown() override { inner_.AllHandsShown(); }
+  void ShowGameInfo() override { inner_.ShowGameInfo(); }
+  void PlaySound(std::string_view name, bool wait) override { inner_.PlaySound(name, wait); }
+  void Announce(std::string_view message) override { inner_.Announce(message); }
+  void SendDeck() override { inner_.SendDeck(); }
+  void Wait(int ms) override { inner_.Wait(ms); }
+  void RecordHistory(const FinishedGame& game) override { inner_.RecordHistory(game); }
+  void RecordClub(const FinishedGame& game) override { inner_.RecordClub(game); }
+  void CloseLan() override { inner_.CloseLan(); }
+  void ShowEndOfCycle(const FinishedGame& game) override { inner_.ShowEndOfCycle(game); }
+  void ReturnedToMenu() override { inner_.ReturnedToMenu(); }
+  void AbandonProfile() override { inner_.AbandonProfile(); }
+
+ protected:
+  TableEffects& Inner() { return inner_; }
+
+ private:
+  TableEffects& inner_;
+};
+
 }  // namespace vantor

@@ -19,6 +19,14 @@ void Give(TableState& table, SeatIndex seat, const std::string& cards) {
   table.CardsLeft[seat] = static_cast<std::uint8_t>(slot);
 }
 
+std::vector<CardCode> CardsOf(const std::string& cards) {
+  std::vector<CardCode> list;
+  std::istringstream in(cards);
+  std::string text;
+  while (in >> text) list.push_back(CardFromAscii(text).value());
+  return list;
+}
+
 HandRow HandOf(const std::string& cards) {
   TableState table;
   Give(table, 1, cards);

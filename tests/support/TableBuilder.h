@@ -11,6 +11,8 @@ namespace vantor::testing_support {
 // Puts the cards, given in ASCII ("Ah Ts 2c"), into the seat's slots in the
 // order given and sets CardsLeft; SortHand puts them in the game's order.
 void Give(TableState& table, SeatIndex seat, const std::string& cards);
+// The cards of an ASCII list, in the order given.
+std::vector<CardCode> CardsOf(const std::string& cards);
 // The cards as one hand row, in the order given.
 HandRow HandOf(const std::string& cards);
 // Slots 1..13 of the seat in ASCII, "##" for empty slots.

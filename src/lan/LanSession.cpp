@@ -1,0 +1,81 @@
+#include "LanSession.h"
+
+#include "HandFlow.h"
+#include "RoleSeat.h"
+
+namespace vantor {
+namespace {
+
+bool IsMoveMessage(std::string_view message) {
+  return message.size() == ActionLength && (message.starts_with("htg") || message.starts_with("hhd"));
+}
+
+}  // namespace
+
+LanSession::LanSession(Table& table, TableEffects& windowEffects, LanEvents& events)
+    : table_(table), events_(events), effects_(windowEffects, *this) {}
+
+void LanSession::WaitTick() {
+  if (!noGame_ || wait_.Status == WaitStatus::NoAccessibleGames) return;
+  wait_.Status = WaitStatus::NoAccessibleGames;
+  events_.WaitChanged();
+}
+
+std::optional<std::string> LanSession::WireAction(std::string_view announced) const {
+  // Only the server begins a hand and collects a trick.
+  const bool server = OwnRole() == ServerRole;
+  if (server && announced == "show") return BeginMessage(ServerRole);
+  if (server && announced == "slit") return TrickCollectedMessage(ServerRole);
+  if (IsMoveMessage(announced)) return std::string(announced);
+  return std::nullopt;
+}
+
+int LanSession::SenderOfSeat(SeatIndex seat) const {
+  const int role = SeatRole(OwnRole(), seat);
+  const bool person = role == ServerRole || role - 2 <= table_.Seating.LastClientSlot;
+  return person ? role : ServerRole;
+}
+
+bool LanSession::MoveAllowed(const GameAction& action) {
+  TableState& state = table_.State;
+  if (!state.GameRunning || state.HandStartState != HandBegun) return false;
+  if (action.Kind == ActionKind::Bid) {
+    return state.Phase >= 1 && state.Phase <= 4 && action.Sender == SenderOfSeat(state.Phase);
+  }
+  if (action.Kind != ActionKind::Card) return false;
+  // A card can overtake this table's own tick that turns complete bids into play.
+  if (state.Phase == PhaseCode::BidsComplete) TableTick(table_, effects_);
+  if (state.Phase < PhaseCode::FirstPlay || state.Phase > PhaseCode::FirstPlay + 3) return false;
+  const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
+  return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat];
+}
+
+void LanSession::ApplyMove(const GameAction& action) {
+  if (action.Kind == ActionKind::Bid) {
+    PeerBid(table_, effects_, action.Value);
+  } else {
+    PeerCard(table_, effects_, action.Value);
+  }
+}
+
+void LanSession::ShowChatLine(int sender, std::string_view text) {
+  effects_.PlaySound("WToMenK", false);
+  chat_.ShowChatLine(sender, text);
+  events_.ChatChanged();
+}
+
+void LanSession::PlaceNames(const RoleNames& names) {
+  for (int role = 1; role <= LastRole; ++role) {
+    table_.Seating.SeatNames[RoleSeat(OwnRole(), role)] = WireToDisplay(names[role]);
+  }
+}
+
+void LanSession::InterruptLanGame() {
+  chatEnabled_ = false;
+  stage_ = HandshakeStage::Idle;
+  if (!table_.State.GameRunning || table_.State.GameOver) return;
+  InterruptGame(table_, effects_);
+  events_.GameInterrupted();
+}
+
+}  // namespace vantor
