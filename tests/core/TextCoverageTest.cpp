@@ -79,7 +79,7 @@ const WindowTexts windowTexts[] = {
      {"Chat is temporarily unavailable!", "World Top Ten Tournament is temporarily unavailable!", "No Connect",
       "Could not connect to server!", "Repeat?", "Unable to write the result of the game!"}},
     {"passport and world lists",
-     {"My Passport", "Nick", "Country", "City", "Sex", "Male", "Female", "Europe", "Asia", "North America",
+     {"My Passport", "Nick", "Country", "City", "Sex", "Male", "Female", "Man", "Woman", "Europe", "Asia", "North America",
       "South America", "Oceania", "Africa", "World Top Ten", "Your score", "Your place", "Send", "Close",
       "Number of games", "ACCOUNT. RATING. ALL GAMES", "ACCOUNT. SCORE. GAMES IN CYCLE",
       "WINDOWS. SCORE. GAMES IN CYCLE", "ANDROID. SCORE. GAMES IN CYCLE"}},
