@@ -8,5 +8,9 @@ namespace vantor::sim {
 int RunGames(std::span<char*> args);
 // Scores one hand given as JSON on standard input.
 int RunScore(std::span<char*> args);
+// The computer's bid for one seat's hand given as JSON on standard input.
+int RunBid(std::span<char*> args);
+// The computer's card for one seat in a trick given as JSON on standard input.
+int RunPlay(std::span<char*> args);
 
 }  // namespace vantor::sim

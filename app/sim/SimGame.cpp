@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <random>
 #include <string>
@@ -54,6 +55,52 @@ std::string HandText(const TableState& state, SeatIndex seat) {
   return text;
 }
 
+double Rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
+double Percent(int part, int whole) { return whole == 0 ? 0.0 : Rounded(100.0 * part / whole, 1); }
+
+// How each partnership bid over all hands played: partnership 1 first.
+struct BiddingRecord {
+  int Hands = 0;
+  OneBased<int, 2> BidsMade;
+  OneBased<int, 2> NilBids;
+  OneBased<int, 2> NilsMade;
+  OneBased<int, 2> Bags;
+
+  void Count(const TableState& state, const HandScore& score) {
+    ++Hands;
+    for (int team = 1; team <= 2; ++team) {
+      if (score.Tricks[team] >= score.Order[team]) ++BidsMade[team];
+      Bags[team] += score.Bust[team];
+    }
+    for (SeatIndex seat = 1; seat <= SeatCount; ++seat) {
+      if (state.Bids[seat] != 0) continue;
+      ++NilBids[PartnershipOf(seat)];
+      if (state.SeatTricks[seat] == 0) ++NilsMade[PartnershipOf(seat)];
+    }
+  }
+
+  void AddTo(QJsonObject& summary) const {
+    QJsonArray bidsMade;
+    QJsonArray nilBids;
+    QJsonArray nilsMade;
+    QJsonArray bagsPerHand;
+    for (int team = 1; team <= 2; ++team) {
+      bidsMade.append(Percent(BidsMade[team], Hands));
+      nilBids.append(NilBids[team]);
+      nilsMade.append(Percent(NilsMade[team], NilBids[team]));
+      bagsPerHand.append(Hands == 0 ? 0.0 : Rounded(static_cast<double>(Bags[team]) / Hands, 2));
+    }
+    summary["bidsMadePercent"] = bidsMade;
+    summary["nilBids"] = nilBids;
+    summary["nilsMadePercent"] = nilsMade;
+    summary["bagsPerHand"] = bagsPerHand;
+  }
+};
+
 // Four computer players, one of them in the person's chair; the profile is
 // one player carried from game to game.
 class SimEffects : public TableEffects {
@@ -62,6 +109,7 @@ class SimEffects : public TableEffects {
 
   PlayerStanding Player;
   int Hands = 0;
+  BiddingRecord Bidding;
 
   PlayerStanding LoadPlayerProfile() override { return Player; }
   std::uint32_t ShuffleSeed() override { return static_cast<std::uint32_t>(random_()); }
@@ -74,6 +122,7 @@ class SimEffects : public TableEffects {
     }
   }
   void HandScored(const HandScore& score) override {
+    Bidding.Count(*state_, score);
     if (!verbose_) return;
     std::cout << "  bids";
     for (int seat = 1; seat <= SeatCount; ++seat) std::cout << " " << state_->Bids[seat];
@@ -125,10 +174,11 @@ int RunGames(std::span<char*> args) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const QJsonObject summary{{"games", options.Games},
-                            {"wins", QJsonArray{wins[1], wins[2]}},
-                            {"draws", draws},
-                            {"averageHands", static_cast<double>(hands) / options.Games}};
+  QJsonObject summary{{"games", options.Games},
+                      {"wins", QJsonArray{wins[1], wins[2]}},
+                      {"draws", draws},
+                      {"averageHands", static_cast<double>(hands) / options.Games}};
+  effects.Bidding.AddTo(summary);
   std::cout << QJsonDocument(summary).toJson(QJsonDocument::Compact).toStdString() << "\n";
   // Timing varies from run to run, so it stays off standard output.
   std::cerr << options.Games << " games in " << seconds << " s, " << options.Games / seconds

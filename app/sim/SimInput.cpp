@@ -55,4 +55,32 @@ std::vector<int> IntArray(const QJsonObject& object, const char* key, std::size_
   return numbers;
 }
 
+std::vector<CardCode> CardArray(const QJsonObject& object, const char* key, std::size_t minCount,
+                                std::size_t maxCount) {
+  const QJsonValue value = object.value(key);
+  const auto count = static_cast<std::size_t>(value.toArray().size());
+  const std::string counted = minCount == maxCount ? std::to_string(minCount)
+                                                   : std::to_string(minCount) + " to " + std::to_string(maxCount);
+  if (!value.isArray() || count < minCount || count > maxCount) {
+    throw InputError(std::string("\"") + key + "\" must be an array of " + counted + " cards");
+  }
+  std::vector<CardCode> cards;
+  for (const QJsonValue& item : value.toArray()) {
+    const std::optional<CardCode> card = CardFromAscii(item.toString().toStdString());
+    if (!item.isString() || !card) {
+      throw InputError(std::string("each of \"") + key + "\" must be a card like \"Ah\" or \"Ts\"");
+    }
+    cards.push_back(*card);
+  }
+  return cards;
+}
+
+void RequireDistinct(const std::vector<CardCode>& cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (cards[i] == cards[j]) throw InputError("the card " + ToAscii(cards[i]) + " is given twice");
+    }
+  }
+}
+
 }  // namespace vantor::sim

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "CardCode.h"
+
 namespace vantor::sim {
 
 // Bad input on the command line or standard input; the command exits with 2.
@@ -18,5 +20,11 @@ int IntValue(const QJsonObject& object, const char* key, int min, int max);
 // An array of exactly `length` integers, each within min..max.
 std::vector<int> IntArray(const QJsonObject& object, const char* key, std::size_t length, int min,
                           int max);
+
+// An array of minCount..maxCount cards in ASCII notation ("Ah", "Ts").
+std::vector<CardCode> CardArray(const QJsonObject& object, const char* key, std::size_t minCount,
+                                std::size_t maxCount);
+// Refuses a card that appears twice among all the cards given.
+void RequireDistinct(const std::vector<CardCode>& cards);
 
 }  // namespace vantor::sim

@@ -8,6 +8,19 @@ namespace {
 constexpr std::array<unsigned char, 13> RankChars = {
     '2', '3', '4', '5', '6', '7', '8', '9',
     RankChar::Ten, RankChar::Jack, RankChar::Queen, RankChar::King, RankChar::Ace};
+// Cards are read on every decision of the computer players: look-ups by byte.
+constexpr std::array<RankValue, 256> RankValueByChar = [] {
+  std::array<RankValue, 256> values{};
+  values.fill(NoRank);
+  for (std::size_t i = 0; i < RankChars.size(); ++i) values[RankChars[i]] = static_cast<RankValue>(i + 1);
+  return values;
+}();
+constexpr std::array<int, 256> SuitIndexByChar = [] {
+  std::array<int, 256> indexes{};
+  for (int i = 1; i <= 4; ++i) indexes[SuitChars[i]] = i;
+  return indexes;
+}();
+
 constexpr std::string_view AsciiRanks = "23456789TJQKA";
 constexpr std::string_view AsciiSuits = "hdcs";
 
@@ -16,20 +29,10 @@ constexpr std::string_view AsciiSuits = "hdcs";
 unsigned char RankCharOf(RankValue value) { return RankChars.at(value - 1u); }
 
 RankValue RankValueOf(CardCode card) {
-  for (std::size_t i = 0; i < RankChars.size(); ++i) {
-    if (RankChars[i] == card.Rank && SuitIndexOf(card.Suit) != 0) {
-      return static_cast<RankValue>(i + 1);
-    }
-  }
-  return NoRank;
+  return SuitIndexOf(card.Suit) != 0 ? RankValueByChar[card.Rank] : NoRank;
 }
 
-int SuitIndexOf(unsigned char suitChar) {
-  for (int i = 1; i <= 4; ++i) {
-    if (SuitChars[i] == suitChar) return i;
-  }
-  return 0;
-}
+int SuitIndexOf(unsigned char suitChar) { return SuitIndexByChar[suitChar]; }
 
 CardCode MakeCard(RankValue value, int suitIndex) {
   return CardCode{RankCharOf(value), SuitChars[suitIndex]};

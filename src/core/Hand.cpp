@@ -1,8 +1,8 @@
 #include "Hand.h"
 
+#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
+#include <tuple>
 
 namespace vantor {
 namespace {
@@ -20,24 +20,33 @@ bool HasSideSuit(const HandRow& hand) {
 void SortHand(TableState& table, SeatIndex seat) {
   HandRow& hand = table.Hands[seat];
   HandRankRow& ranks = table.HandRanks[seat];
-  std::vector<std::pair<CardCode, RankValue>> sorted;
-  for (const unsigned char suit : SortSuitOrder) {
-    for (RankValue rank = 1; rank <= 13; ++rank) {
-      for (int slot = 1; slot <= CardsPerHand; ++slot) {
-        if (hand[slot].Suit == suit && ranks[slot] == rank) {
-          sorted.emplace_back(hand[slot], rank);
-          hand[slot] = EmptyCard;
-          ranks[slot] = NoRank;
-        }
-      }
+  struct Held {
+    long Order;  // of the suit in SortSuitOrder
+    RankValue Rank;
+    CardCode Card;
+  };
+  std::array<Held, CardsPerHand> held;
+  std::size_t count = 0;
+  for (int slot = 1; slot <= CardsPerHand; ++slot) {
+    const auto suit = std::find(SortSuitOrder.begin(), SortSuitOrder.end(), hand[slot].Suit);
+    if (suit == SortSuitOrder.end() || ranks[slot] < 1 || ranks[slot] > 13) continue;
+    held[count++] = {suit - SortSuitOrder.begin(), ranks[slot], hand[slot]};
+  }
+  // Insertion sort: at most thirteen cards, and equal ones keep their slot order.
+  for (std::size_t i = 1; i < count; ++i) {
+    const Held card = held[i];
+    std::size_t j = i;
+    for (; j > 0 && std::tie(card.Order, card.Rank) < std::tie(held[j - 1].Order, held[j - 1].Rank); --j) {
+      held[j] = held[j - 1];
     }
+    held[j] = card;
   }
   for (int slot = 1; slot <= CardsPerHand; ++slot) {
-    const bool held = slot <= static_cast<int>(sorted.size());
-    hand[slot] = held ? sorted[static_cast<std::size_t>(slot - 1)].first : EmptyCard;
-    ranks[slot] = held ? sorted[static_cast<std::size_t>(slot - 1)].second : NoRank;
+    const auto index = static_cast<std::size_t>(slot - 1);
+    hand[slot] = index < count ? held[index].Card : EmptyCard;
+    ranks[slot] = index < count ? held[index].Rank : NoRank;
   }
-  table.CardsLeft[seat] = static_cast<std::uint8_t>(sorted.size());
+  table.CardsLeft[seat] = static_cast<std::uint8_t>(count);
 }
 
 bool HasSuit(const HandRow& hand, unsigned char suitChar) {

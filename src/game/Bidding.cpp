@@ -9,6 +9,11 @@ bool BidAllowed(int partnerBid, int bid) {
   return bid >= 1 && bid <= 13 && (partnerBid == NotBid || partnerBid + bid <= 13);
 }
 
+int NearestAllowedBid(int partnerBid, int bid) {
+  if (BidAllowed(partnerBid, bid)) return bid;
+  return bid == 0 ? 1 : 13 - partnerBid;
+}
+
 std::string BidMessage(int bid, int lanRole) {
   std::string message = "htg";
   message += static_cast<char>('0' + bid / 10);

@@ -10,6 +10,9 @@ namespace vantor {
 // Whether the person may bid `bid` (0 = nil) given his partner's bid: the
 // partnership never bids above 13, and never two nils.
 bool BidAllowed(int partnerBid, int bid);
+// The enabled button of the bid dialog nearest to `bid`: 13 less the
+// partner's bid for a bid over the limit, 1 for a second nil.
+int NearestAllowedBid(int partnerBid, int bid);
 
 // "htg" + the bid in two digits + the sender's LAN role digit.
 std::string BidMessage(int bid, int lanRole);

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int StepLimit = 1000000;  // a game that never ends is a fault, not a hang
 
-// The bid dialog's enabled button nearest to the computer's bid: the dialog
-// never lets the partnership bid over thirteen or bid two nils.
-int DialogButton(int partnerBid, int bid) {
-  if (BidAllowed(partnerBid, bid)) return bid;
-  return bid == 0 ? 1 : 13 - partnerBid;
-}
-
 }  // namespace
 
 bool PersonStep(Table& table, TableEffects& effects) {
@@ -33,7 +26,7 @@ bool PersonStep(Table& table, TableEffects& effects) {
   if (state.Phase == 4) {
     TableState scratch = state;
     ComputerBid(scratch, 4, NotBid);
-    HumanBid(table, effects, DialogButton(state.Bids[2], scratch.Bids[4]));
+    HumanBid(table, effects, NearestAllowedBid(state.Bids[2], scratch.Bids[4]));
     return true;
   }
   if (state.Phase == PhaseCode::FirstPlay + 3) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Bidding.h"
 #include "ChooseCard.h"
 #include "Hand.h"
 #include "SelfPlay.h"
@@ -25,6 +26,11 @@ class CardWitness : public TableEffects {
   void BidShown(SeatIndex seat) override {
     const int bid = state_.Bids[seat];
     if (bid < 0 || bid > 13) Faults.push_back("seat " + std::to_string(seat) + " bid " + std::to_string(bid));
+    // The person's chair bids through the dialog, which holds the partnership to its limits.
+    if (seat == 4 && !BidAllowed(state_.Bids[2], bid)) {
+      Faults.push_back("the dialog never offers " + std::to_string(bid) + " beside " +
+                       std::to_string(state_.Bids[2]));
+    }
   }
 
   void CardPlayed(SeatIndex seat, int /*slot*/, int position) override {

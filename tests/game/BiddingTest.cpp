@@ -31,6 +31,17 @@ INSTANTIATE_TEST_SUITE_P(PartnerBids, BidDialogRule,
                          testing::Values(DialogCase{NotBid, 13, true}, DialogCase{13, 0, true},
                                          DialogCase{0, 13, false}, DialogCase{5, 8, true}));
 
+TEST(Bidding, TheNearestAllowedBidStaysWithinTheDialogsLimits) {
+  struct Case {
+    int partnerBid, bid, nearest;
+  };
+  for (const Case& c : {Case{NotBid, 13, 13}, Case{NotBid, 0, 0}, Case{5, 8, 8}, Case{5, 10, 8},
+                        Case{13, 4, 0}, Case{0, 0, 1}, Case{0, 13, 13}, Case{12, 0, 0}}) {
+    EXPECT_EQ(NearestAllowedBid(c.partnerBid, c.bid), c.nearest)
+        << "partner " << c.partnerBid << ", bid " << c.bid;
+  }
+}
+
 TEST(Bidding, MessagesCarryTwoDigitsAndTheRole) {
   EXPECT_EQ(BidMessage(7, 2), "htg072");
   EXPECT_EQ(BidMessage(11, 1), "htg111");

@@ -48,6 +48,77 @@ for input in "${bad_inputs[@]}"; do
   [ "$(echo "$errors" | wc -l)" -eq 1 ] && [ -n "$errors" ] || fail "score: expected one error line for $input, got: $errors"
 done
 
+# Asks a decision command and looks for fragments of its answer.
+answers() {
+  local command=$1 input=$2 output
+  shift 2
+  output=$(echo "$input" | "$sim" "$command") || { fail "$command exited non-zero for $input"; return; }
+  for expected in "$@"; do
+    [[ "$output" == *"$expected"* ]] || fail "$command $input: expected $expected in $output"
+  done
+}
+
+# Bad input: exit 2 and one error line.
+refuses() {
+  local command=$1 input=$2 errors status
+  errors=$(echo "$input" | "$sim" "$command" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] || fail "$command accepted bad input $input (exit $status)"
+  [ "$(echo "$errors" | wc -l)" -eq 1 ] && [ -n "$errors" ] || fail "$command: expected one error line for $input, got: $errors"
+}
+
+five='"As","Ks","Qs","Js","2s","Ah","3h","4h","2d","3d","4d","2c","3c"'
+nil='"2h","3h","4h","6h","2d","3d","4d","7d","2c","3c","4c","8c","2s"'
+answers bid "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,20,20],\"first\":1}" '{"bid":5}'
+# the partner's 10 caps the partnership at 13
+answers bid "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,10,20],\"first\":1}" '{"bid":3}'
+answers bid "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,20,20],\"first\":1,\"given\":0}" '{"bid":0}'
+# the last bidder with the table at 14 gives back two
+answers bid "{\"seat\":1,\"hand\":[$five],\"bids\":[20,4,1,4],\"first\":2}" '{"bid":3}'
+answers bid "{\"seat\":3,\"hand\":[$nil],\"bids\":[20,20,20,20],\"first\":1}" '{"bid":0}'
+# 1.4 + 1.7 + 1.0 + 0.1 lands just above 4.2 in extended precision
+answers bid '{"seat":2,"hand":["7h","Th","Ad","2d","6c","9s","Kd","Jh","Ah","7d","8c","Td","Ac"],"bids":[20,20,20,20],"first":2}' '{"bid":4}'
+
+bad_bids=(
+  "{\"seat\":1,\"hand\":[\"As\"],\"bids\":[20,20,20,20],\"first\":1}"
+  "{\"seat\":1,\"hand\":[\"Ks\",${five#*,}],\"bids\":[20,20,20,20],\"first\":1}"
+  "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,15,20],\"first\":1}"
+  "{\"seat\":5,\"hand\":[$five],\"bids\":[20,20,20,20],\"first\":1}"
+  "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,20,20]}"
+  "{\"seat\":1,\"hand\":[$five],\"bids\":[20,20,20,20],\"first\":1,\"given\":14}"
+  "{\"seat\":1,\"hand\":[\"1h\",${five#*,}],\"bids\":[20,20,20,20],\"first\":1}"
+)
+for input in "${bad_bids[@]}"; do refuses bid "$input"; done
+
+rest='"2c","5d","9s","Ts","Qd","3c","8d","6c","Jc"'
+# third hand, the partner's five of hearts winning: the king is four ranks above
+answers play "{\"seat\":3,\"hand\":[\"4h\",\"Kh\",$rest],\"trick\":[\"5h\",\"3h\"],\"played\":[\"2h\",\"Ah\",\"6h\",\"7h\",\"Kc\",\"Ac\",\"4c\",\"5c\"],\"bids\":[3,4,3,2],\"tricks\":[1,1,0,0],\"voids\":{},\"broken\":false,\"cardsLeft\":[11,11,11,10]}" \
+  '"card":"Kh"' '"slot":2' '"trace":"3max0000-1-11  :  "'
+second='"3h","Kh","Ad","2c","5d","9s","Ts","Qd","3c","8d","6c","Jc","Js"'
+# second hand against a nil of the next seat: low, unless the partner is out of hearts
+answers play "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"voids\":{},\"broken\":false,\"cardsLeft\":[13,13,13,12]}" \
+  '"card":"3h"' '"slot":1' '"trace":"2max0010-1-1  :  "'
+answers play "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"voids\":{\"3\":\"hc\"},\"broken\":false,\"cardsLeft\":[13,13,13,12]}" \
+  '"card":"Kh"' '"trace":"2max0010-1-2  :  "'
+answers play "{\"seat\":1,\"hand\":[$second],\"trick\":[],\"played\":[],\"bids\":[3,4,3,2],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,13]}" \
+  '"card":"Ad"' '"trace":"1max0000-1-3  :  "'
+
+play_with() { echo "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]$1}"; }
+bad_plays=(
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[\"2h\",\"4h\",\"5h\"],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]}"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\",\"2h\",\"4h\",\"5h\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]}"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"3h\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]}"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,1,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]}"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[12,13,13,12]}"
+  "$(play_with ',"voids":{"5":"h"}')"
+  "$(play_with ',"voids":{"3":"x"}')"
+  "$(play_with ',"voids":[1]')"
+  "$(play_with ',"first":0')"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,0,3,3],\"tricks\":[0,0,0,0],\"cardsLeft\":[13,13,13,12]}"
+  "{\"seat\":1,\"hand\":[$second],\"trick\":[\"Qh\"],\"played\":[],\"bids\":[3,20,3,3],\"tricks\":[0,0,0,0],\"broken\":false,\"cardsLeft\":[13,13,13,12]}"
+)
+for input in "${bad_plays[@]}"; do refuses play "$input"; done
+
 for args in "--games 0" "--games x" "--sead 3" "--games"; do
   # shellcheck disable=SC2086
   "$sim" game $args >/dev/null 2>&1
@@ -58,6 +129,10 @@ first=$("$sim" game --games 30 --seed 7 2>/dev/null) || fail "game --seed 7 fail
 second=$("$sim" game --games 30 --seed 7 2>/dev/null)
 [ "$first" == "$second" ] || fail "the same seed gave different games"
 [ "$(echo "$first" | grep -c '"game":')" -eq 30 ] || fail "expected 30 game lines"
+summary=$(echo "$first" | tail -1)
+for key in bidsMadePercent nilBids nilsMadePercent bagsPerHand; do
+  [[ "$summary" =~ \"$key\":\[[0-9.]+,[0-9.]+\] ]] || fail "the summary lacks $key for both partnerships: $summary"
+done
 echo "$first" | grep '"game":' | while read -r line; do
   scores=$(echo "$line" | sed -E 's/.*"score":\[(-?[0-9]+),(-?[0-9]+)\].*/\1 \2/')
   read -r a b <<<"$scores"
