@@ -19,19 +19,18 @@ TEST_P(LocalisedPictureNameTest, JoinsBaseAndSuffix) {
   EXPECT_EQ(LocalisedPictureName(GetParam().base, GetParam().language), GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, LocalisedPictureNameTest,
-    testing::Values(PictureCase{"Cap", LangIndex::English, "CapEng"},
-                    PictureCase{"FlagO", LangIndex::English, "FlagOEng"},
-                    PictureCase{"FlagO", LangIndex::Russian, "FlagORus"},
-                    PictureCase{"GFormOpt", LangIndex::Czech, "GFormOptCze"},
-                    PictureCase{"Elite", LangIndex::Chinese, "EliteChi"},
-                    // Japanese and Korean read the English lettering ...
-                    PictureCase{"Cap", LangIndex::Japanese, "CapEng"},
-                    PictureCase{"Net__", LangIndex::Korean, "Net__Eng"},
-                    // ... but have flags of their own.
-                    PictureCase{"FlagO", LangIndex::Japanese, "FlagOJap"},
-                    PictureCase{"FlagO", LangIndex::Korean, "FlagOKor"}));
+INSTANTIATE_TEST_SUITE_P(Pictures, LocalisedPictureNameTest,
+                         testing::Values(PictureCase{"Cap", LangIndex::English, "CapEng"},
+                                         PictureCase{"FlagO", LangIndex::English, "FlagOEng"},
+                                         PictureCase{"FlagO", LangIndex::Russian, "FlagORus"},
+                                         PictureCase{"GFormOpt", LangIndex::Czech, "GFormOptCze"},
+                                         PictureCase{"Elite", LangIndex::Chinese, "EliteChi"},
+                                         // Japanese and Korean read the English lettering ...
+                                         PictureCase{"Cap", LangIndex::Japanese, "CapEng"},
+                                         PictureCase{"Net__", LangIndex::Korean, "Net__Eng"},
+                                         // ... but have flags of their own.
+                                         PictureCase{"FlagO", LangIndex::Japanese, "FlagOJap"},
+                                         PictureCase{"FlagO", LangIndex::Korean, "FlagOKor"}));
 
 TEST(LanguageTables, EveryLanguageHasItsTablesFilled) {
   for (int i = 0; i < LanguageCount; ++i) {

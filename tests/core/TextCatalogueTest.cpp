@@ -116,7 +116,8 @@ TEST(TextCatalogueData, JoiningSpacesAndQuotesSurviveTranslation) {
 TEST(TextCatalogueData, NoSlotIsBlank) {
   for (const auto& [name, entry] : texts::AllEntries) {
     for (int language = 0; language < LanguageCount; ++language) {
-      EXPECT_NE((*entry)[language].find_first_not_of(' '), std::string_view::npos) << name << " " << language;
+      EXPECT_NE((*entry)[language].find_first_not_of(' '), std::string_view::npos)
+          << name << " " << language;
     }
   }
 }

@@ -27,21 +27,23 @@ constexpr int NoticeFontHeight = 20;
 QFont NoticeFont() {
   QFont font("Comic Sans MS");
   font.setBold(true);
-  int pixels = NoticeFontHeight;
-  do {
-    font.setPixelSize(pixels--);
-  } while (pixels > 1 && QFontMetrics(font).height() > NoticeFontHeight);
+  for (int pixels = NoticeFontHeight; pixels > 1; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).height() <= NoticeFontHeight) break;
+  }
   return font;
 }
 
-TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& line3, QWidget* parent)
+TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& line3,
+                     QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(UiText(texts::Attention));
   const QFont font = NoticeFont();
   const QFontMetrics metrics(font);
   const QString lines[3] = {line1, line2, line3};
-  const int clientWidth = NoticeClientWidth({metrics.horizontalAdvance(line1), metrics.horizontalAdvance(line2),
-                                             metrics.horizontalAdvance(line3)});
+  const int clientWidth =
+      NoticeClientWidth({metrics.horizontalAdvance(line1), metrics.horizontalAdvance(line2),
+                         metrics.horizontalAdvance(line3)});
   setFixedSize(clientWidth, ClientHeight);
 
   auto* picture = new QLabel(this);
@@ -76,7 +78,9 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
   connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* TFormLink::Label(int line) const { return labels_[line - 1]; }
+QLabel* TFormLink::Label(int line) const {
+  return labels_[line - 1];
+}
 
 bool TFormLink::eventFilter(QObject* watched, QEvent* event) {
   if (watched == labels_[2] && event->type() == QEvent::MouseButtonRelease &&

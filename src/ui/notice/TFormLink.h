@@ -15,7 +15,8 @@ class TFormLink : public QDialog {
   Q_OBJECT
 
  public:
-  TFormLink(const QString& line1, const QString& line2, const QString& line3, QWidget* parent = nullptr);
+  TFormLink(const QString& line1, const QString& line2, const QString& line3,
+            QWidget* parent = nullptr);
 
   QLabel* Label(int line) const;
   QPushButton* Button1() const { return button1_; }

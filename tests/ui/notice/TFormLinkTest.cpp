@@ -30,7 +30,8 @@ TEST(TFormLink, WidthFollowsTheWidestLineWhereverItIs) {
   const QString wide = "The club already has a player with the same Nick! And then some more words";
   const int wideWidth = QFontMetrics(NoticeFont()).horizontalAdvance(wide);
   ASSERT_GT(wideWidth + 109, 400);
-  for (const auto& lines : {std::array<QString, 3>{wide, "short", ""}, std::array<QString, 3>{"", "short", wide}}) {
+  for (const auto& lines :
+       {std::array<QString, 3>{wide, "short", ""}, std::array<QString, 3>{"", "short", wide}}) {
     TFormLink box(lines[0], lines[1], lines[2]);
     EXPECT_EQ(box.width(), wideWidth + 109);
     EXPECT_EQ(box.Button1()->width(), wideWidth + 99);
@@ -70,7 +71,8 @@ class OpenedAddresses : public QObject {
     }
   }
   ~OpenedAddresses() override {
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
+      QDesktopServices::unsetUrlHandler(scheme);
   }
   QList<QUrl> opened;
 
@@ -105,10 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ThirdLineCase{"http://example.org", "http://example.org"},
                     ThirdLineCase{"  HTTPS://Example.org/a?b=c  ", "https://example.org/a?b=c"},
                     ThirdLineCase{"file:///etc/passwd", ""}, ThirdLineCase{"/usr/bin/xterm", ""},
-                    ThirdLineCase{"C:\\Windows\\notepad.exe", ""}, ThirdLineCase{"ftp://example.org/x", ""},
-                    ThirdLineCase{"mailto:someone@example.org", ""}, ThirdLineCase{"javascript:alert(1)", ""},
-                    ThirdLineCase{"http://", ""}, ThirdLineCase{"example.org", ""},
-                    ThirdLineCase{"https://exa mple.org", ""}));
+                    ThirdLineCase{"C:\\Windows\\notepad.exe", ""},
+                    ThirdLineCase{"ftp://example.org/x", ""},
+                    ThirdLineCase{"mailto:someone@example.org", ""},
+                    ThirdLineCase{"javascript:alert(1)", ""}, ThirdLineCase{"http://", ""},
+                    ThirdLineCase{"example.org", ""}, ThirdLineCase{"https://exa mple.org", ""}));
 
 }  // namespace
 }  // namespace vantor

@@ -1,0 +1,60 @@
+#include <array>
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QResource>
+
+#include "CardPictureName.h"
+#include "ProgramFolder.h"
+#include "Sound.h"
+#include "SoundOutput.h"
+
+namespace vantor {
+namespace {
+
+constexpr auto PackFile = "QelCVoice3.dll";
+// Where the pack's recordings appear while it is open.
+constexpr auto PackRoot = "/QelCVoice3";
+// By LangIndex. Japanese and Korean have voices of their own.
+constexpr std::array<const char*, LanguageCount> LanguageParts = {
+    "Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
+
+QString FindPack() {
+  const QDir folder(ProgramFolder());
+  for (const QString& path : {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
+    if (QFile::exists(path)) return path;
+  }
+  return {};
+}
+
+// Opens the pack, copies one recording out and closes the pack again.
+std::optional<QByteArray> ReadRecording(const QString& name) {
+  const QString pack = FindPack();
+  if (pack.isEmpty() || !QResource::registerResource(pack, PackRoot)) return std::nullopt;
+  std::optional<QByteArray> recording;
+  QFile file(QString(":") + PackRoot + "/" + name);
+  if (file.open(QIODevice::ReadOnly)) recording = file.readAll();
+  file.close();
+  QResource::unregisterResource(pack, PackRoot);
+  return recording;
+}
+
+}  // namespace
+
+QString VoiceName(CardCode card, LangIndex language) {
+  const std::string picture = CardPictureName(card);
+  if (picture.empty()) return {};
+  return QString::fromStdString(picture) + "Voice" + LanguageParts[static_cast<std::size_t>(language)];
+}
+
+bool SpeakCard(CardCode card) {
+  const QString name = VoiceName(card, CurrentLanguage());
+  if (name.isEmpty()) return false;
+  const std::optional<QByteArray> recording = ReadRecording(name);
+  if (!recording) return false;
+  CurrentSoundOutput().PlayClip(*recording, false);
+  return true;
+}
+
+}  // namespace vantor

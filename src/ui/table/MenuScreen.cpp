@@ -1,0 +1,292 @@
+#include <QBuffer>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPainter>
+#include <QTime>
+
+#include "LanguageTables.h"
+#include "LogoColours.h"
+#include "PictureBox.h"
+#include "ProgramArt.h"
+#include "TForm1.h"
+#include "TQelCardsButton.h"
+#include "TableSounds.h"
+#include "TextEntries.h"
+#include "UiText.h"
+
+namespace vantor {
+namespace {
+
+constexpr int AnimationWidth = 160;
+constexpr int AnimationHeight = 200;
+constexpr int PanelWidth = 100;
+constexpr int PanelHeight = 200;
+constexpr int ClockWidth = 115;
+constexpr int ClockHeight = 64;
+constexpr double ClockScale = 1.6;  // clocks only on large windows
+
+// Three flames per side panel, 20 x 30, each cycling through the six frames
+// of the flame strip in its own order.
+constexpr QPoint FlameOffsets[3] = {{16, 15}, {41, 1}, {66, 15}};
+constexpr int FlameWidth = 20;
+constexpr int FlameHeight = 30;
+constexpr int FlameOrders[6][6] = {{0, 1, 2, 3, 4, 5}, {2, 4, 0, 5, 1, 3}, {5, 3, 1, 4, 0, 2},
+                                   {1, 5, 3, 0, 2, 4}, {3, 0, 4, 2, 5, 1}, {4, 2, 5, 1, 3, 0}};
+
+constexpr const char* ClockFaces[] = {"GAClock", "GGClock", "GLClock", "GNClock",
+                                      "GRClock", "GVClock", "GYClock"};
+
+QString LocalisedPicture(std::string_view base) {
+  return QString::fromStdString(LocalisedPictureName(base, CurrentLanguage()));
+}
+
+void DrawFitted(PictureBox* box, const QImage& picture) {
+  box->RepaintFromBackground();
+  if (picture.isNull()) return;
+  QPainter painter(&box->Canvas());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(box->rect(), picture);
+  box->update();
+}
+
+}  // namespace
+
+void TForm1::CreateMenuControls() {
+  auto box = [this](const char* name) {
+    auto* picture = new PictureBox(this, &background_);
+    picture->setObjectName(name);
+    picture->hide();
+    return picture;
+  };
+  auto button = [this](const char* name) {
+    auto* menuButton = new TQelCardsButton(this);
+    menuButton->setObjectName(name);
+    menuButton->setFocusPolicy(Qt::NoFocus);
+    menuButton->hide();
+    return menuButton;
+  };
+  imTitle_ = box("ImTitle");
+  imCaption_ = box("ImCaption");
+  imElite_ = box("ImElite");
+  imageSvLeft_ = box("ImageSvLeft");
+  imageSvRight_ = box("ImageSvRight");
+  gifMenu_ = {box("GifMenu1"), box("GifMenu2")};
+  clocks_ = {box("ImageClockD"), box("ImageClockA")};
+  for (int i = 0; i < 5; ++i) {
+    profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
+    connect(profileButtons_[i], &QPushButton::clicked, this, &TForm1::ShowComesLater);
+  }
+  button6_ = button("Button6");
+  panel4_ = button("Panel4");
+  panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  panel4_->setCursor(Qt::ArrowCursor);
+  button9_ = button("Button9");
+  bHistory_ = button("BHistory");
+  button10_ = button("Button10");
+  bMode_ = button("BMode");
+  button11_ = button("Button11");
+  connect(button6_, &QPushButton::clicked, this, &TForm1::NewPlayerClick);
+  for (TQelCardsButton* later : {button9_, bHistory_, button10_}) {
+    connect(later, &QPushButton::clicked, this, &TForm1::ShowComesLater);
+  }
+  connect(bMode_, &QPushButton::clicked, this, [this] {
+    PlayTableSound("WOpenFo", false);
+    settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
+    panel4_->setText(UiText(settings_.ClubRanking == 1 ? texts::TheMembersOfClubGamesScore
+                                                 : texts::TheMembersOfClubGamesRating));
+  });
+  connect(button11_, &QPushButton::clicked, this, &QWidget::close);
+  connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
+    settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
+    DrawCaptionLogo();
+    DrawClubLabel();
+  });
+
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray data = ProgramData(i == 0 ? "GifMenu1" : "GifMenu2");
+    if (data.isEmpty()) continue;
+    auto* buffer = new QBuffer(this);
+    buffer->setData(data);
+    gifMovies_[i] = new QMovie(buffer, QByteArray(), this);
+    PictureBox* target = gifMenu_[i];
+    connect(gifMovies_[i], &QMovie::frameChanged, this, [this, i, target] {
+      DrawFitted(target, gifMovies_[i]->currentImage());
+    });
+  }
+}
+
+void TForm1::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
+  button->setGeometry(WindowScale::Round(left * scale_.Sx), top, WindowScale::Round(width * scale_.Sx), height);
+  button->show();
+}
+
+void TForm1::StyleMenuButtons() {
+  const bool pack = settings_.PackMenuScreen;
+  // The graphics pack's buttons carry a light text on their dark card style.
+  const QColor packText(255, 220, 120);
+  auto style = [&](TQelCardsButton* button, TColorSB scheme, const QColor& text) {
+    button->SetColorSB(pack ? TColorSB::DCards : scheme);
+    button->SetFontColor(pack ? packText : text);
+    button->SetColorMouse(Qt::yellow);
+    button->SetOrva(settings_.NewButtons);
+    QFont font("Comic Sans MS");
+    font.setPixelSize(scale_.ScaleSize(16));
+    font.setBold(true);
+    button->setFont(font);
+  };
+  for (TQelCardsButton* profile : profileButtons_) style(profile, TColorSB::DNavy, QColor(0, 255, 255));
+  style(button6_, TColorSB::DNavy, QColor(0, 255, 255));
+  for (TQelCardsButton* red : {button9_, button10_, button11_, bHistory_, bMode_}) {
+    style(red, TColorSB::DRed, Qt::white);
+  }
+  style(panel4_, TColorSB::DBlue, Qt::white);
+  panel4_->SetKLightSB(pack ? 50 : 0);
+  if (pack) panel4_->SetFontColor(QColor(128, 50, 50));
+  QFont fixed("Courier New");
+  fixed.setPixelSize(scale_.ScaleSize(15));
+  fixed.setBold(true);
+  panel4_->setFont(fixed);
+  for (TQelCardsButton* profile : profileButtons_) profile->setFont(fixed);
+}
+
+void TForm1::LayoutMenuScreen() {
+  const int h = scale_.ScaleSize(30);
+  timer1_.setInterval(20);
+  HideTable();
+  image1_->hide();
+  StyleMenuButtons();
+
+  const QRect title(WindowScale::Round(230 * scale_.Sx), WindowScale::Round(90 * scale_.Sy) - scale_.ScaleSize(5),
+                    WindowScale::Round(300 * scale_.Sx), 3 * h);
+  imTitle_->Place(title);
+  DrawFitted(imTitle_, ProgramPicture("GTitle"));
+  imTitle_->show();
+
+  const int buttonsTop = WindowScale::Round(265 * scale_.Sy);
+  for (int i = 0; i < 5; ++i) PlaceMenuButton(profileButtons_[i], 180, buttonsTop + i * h, 400, h);
+  PlaceMenuButton(button6_, 280, buttonsTop + 5 * h + scale_.ScaleSize(10), 200, h);
+  PlaceMenuButton(panel4_, 180, buttonsTop - h - scale_.ScaleSize(10), 400, h);
+  PlaceMenuButton(button9_, 40, WindowScale::Round(225 * scale_.Sy), 100, h);
+  PlaceMenuButton(bHistory_, 40, WindowScale::Round(255 * scale_.Sy), 100, h);
+  PlaceMenuButton(button10_, 620, WindowScale::Round(225 * scale_.Sy), 100, h);
+  PlaceMenuButton(bMode_, 620, WindowScale::Round(255 * scale_.Sy), 100, h);
+  PlaceMenuButton(button11_, 330, WindowScale::Round(465 * scale_.Sy), 100, h);
+
+  DrawCaptionLogo();
+  DrawClubLabel();
+
+  const int animationTop = WindowScale::Round(290 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
+  const int lean = WindowScale::Round((scale_.Sx - 1) * 80);
+  const int animationLeft[2] = {WindowScale::Round(7 * scale_.Sx) + lean, WindowScale::Round(592 * scale_.Sx) + lean};
+  for (int i = 0; i < 2; ++i) {
+    gifMenu_[i]->Place(QRect(animationLeft[i], animationTop, AnimationWidth, AnimationHeight));
+    gifMenu_[i]->show();
+    if (gifMovies_[i] == nullptr) continue;
+    if (gifMovies_[i]->state() == QMovie::NotRunning) gifMovies_[i]->start();
+    gifMovies_[i]->setPaused(!settings_.GifAnimation);
+    DrawFitted(gifMenu_[i], gifMovies_[i]->currentImage());
+  }
+  PlaceSidePanels();
+  DrawClocks();
+  for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_}) control->lower();
+  update();
+}
+
+void TForm1::PlaceSidePanels() {
+  const int top = WindowScale::Round(30 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
+  const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
+  imageSvLeft_->Place(QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
+  imageSvRight_->Place(QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
+  const QImage panel = ProgramPicture("GSvechi");
+  for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
+    if (!panel.isNull()) {
+      QPainter painter(&side->Canvas());
+      painter.drawImage(0, 0, panel);
+    }
+    side->show();
+    side->lower();
+  }
+}
+
+void TForm1::AnimateMenu() {
+  const QImage strip = ProgramPicture("GFlame");
+  if (!strip.isNull()) {
+    const int k = frame_ % 6;
+    const QImage panel = ProgramPicture("GSvechi");
+    int flame = 0;
+    for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
+      QPainter painter(&side->Canvas());
+      for (const QPoint offset : FlameOffsets) {
+        const QRect place(offset, QSize(FlameWidth, FlameHeight));
+        side->RestoreRect(painter, place);
+        if (!panel.isNull()) painter.drawImage(place, panel, place);
+        const int picture = FlameOrders[flame++][k];
+        painter.drawImage(place, strip, QRect(picture * FlameWidth, 0, FlameWidth, FlameHeight));
+      }
+      side->update();
+    }
+  }
+  // The clocks change once a second; a tick in each half second is enough to see it.
+  if (scale_.S >= ClockScale && frame_ % 25 == 0) DrawClocks();
+}
+
+void TForm1::DrawClocks() {
+  const bool shown = scale_.S >= ClockScale;
+  for (PictureBox* clock : clocks_) clock->setVisible(shown);
+  if (!shown) return;
+  const QRect panel = imageSvLeft_->geometry();
+  const int panelBottom = panel.top() + PanelHeight;
+  const int gap = profileButtons_[0]->y() - panelBottom;
+  // Centred in the gap under the panel, but never over the buttons beneath it.
+  const int top = std::min(panelBottom + WindowScale::Round(gap / 2.0) - 36,
+                           button9_->y() - scale_.ScaleSize(4) - ClockHeight);
+  clocks_[0]->Place(QRect(panel.left() - 7, top, ClockWidth, ClockHeight));
+  clocks_[1]->Place(QRect(imageSvRight_->x() - 7, top, ClockWidth, ClockHeight));
+
+  const QTime now = QTime::currentTime();
+  QPainter digital(&clocks_[0]->Canvas());
+  const QImage face = ProgramPicture("GClockBG");
+  if (!face.isNull()) digital.drawImage(0, 0, face);
+  auto digit = [&](int value, int x) {
+    const QImage picture = ProgramPicture(QString("GBClock%1").arg(value));
+    if (!picture.isNull()) digital.drawImage(x, 15, picture);
+  };
+  if (now.hour() >= 10) digit(now.hour() / 10, 14);
+  digit(now.hour() % 10, 34);
+  digit(now.minute() / 10, 61);
+  digit(now.minute() % 10, 81);
+  if (now.msec() >= 500) {
+    const QImage colon = ProgramPicture("GBClockP");
+    if (!colon.isNull()) digital.drawImage(55, 24, colon);
+  }
+  clocks_[0]->update();
+
+  QPainter analog(&clocks_[1]->Canvas());
+  const QString faceName = ClockFaces[clockFace_ - 1];
+  const QImage dial = ProgramPicture(faceName);
+  if (!dial.isNull()) analog.drawImage(0, 0, dial);
+  const QImage hand = ProgramPicture(faceName + "M");
+  if (!hand.isNull()) {
+    analog.translate(ClockWidth / 2.0, ClockHeight / 2.0);
+    analog.rotate(now.minute() * 6.0);
+    analog.drawImage(-hand.width() / 2, -hand.height() + 2, hand);
+  }
+  clocks_[1]->update();
+}
+
+void TForm1::DrawCaptionLogo() {
+  imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400), scale_.ScaleSize(70)));
+  DrawFitted(imCaption_, RecolourLogo(ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
+  imCaption_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+}
+
+void TForm1::DrawClubLabel() {
+  imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350), scale_.ScaleSize(40)));
+  imElite_->RepaintFromBackground();
+  if (!table_.StartScreenUp) {
+    DrawFitted(imElite_, RecolourLogo(ProgramPicture(LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")), settings_.LogoColour));
+  }
+  imElite_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+}
+
+}  // namespace vantor

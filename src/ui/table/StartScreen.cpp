@@ -1,0 +1,92 @@
+#include <QPainter>
+
+#include "LanguageTables.h"
+#include "PictureBox.h"
+#include "ProgramArt.h"
+#include "TForm1.h"
+
+namespace vantor {
+namespace {
+
+constexpr const char* Version = "V 5.7f";
+constexpr int TitleTop = 150;
+constexpr int TicksPerLetter = 8;
+
+// Letters whose drawn width the title corrects.
+int SpacingCorrection(QChar letter) {
+  static const QString narrower5 = QString::fromUtf8("WMЖЮ");
+  static const QString wider6 = QString::fromUtf8("IÍ-");
+  if (narrower5.contains(letter)) return -5;
+  if (letter == 'Q') return -4;
+  if (wider6.contains(letter)) return 6;
+  return 0;
+}
+
+int TitleWidth(const QString& title, const QFontMetrics& metrics) {
+  int width = 0;
+  for (const QChar letter : title) width += metrics.horizontalAdvance(letter) + SpacingCorrection(letter);
+  return width;
+}
+
+// The start picture in base coordinates: frames, the title up to `letters`
+// letters, the logos and the version.
+QImage StartPicture(const QString& title, int letters, int glow) {
+  QImage picture(BaseWidth, BaseHeight, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::black);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(200, 160, 40), 3));
+  painter.drawRect(12, 12, BaseWidth - 25, BaseHeight - 25);
+  painter.setPen(QPen(QColor(140, 20, 20), 2));
+  painter.drawRect(22, 22, BaseWidth - 45, BaseHeight - 45);
+
+  QFont titleFont("Arial");
+  titleFont.setPixelSize(44);
+  titleFont.setBold(true);
+  painter.setFont(titleFont);
+  const QFontMetrics metrics(titleFont);
+  int x = (BaseWidth - TitleWidth(title, metrics)) / 2;
+  for (int i = 0; i < letters && i < title.size(); ++i) {
+    const QChar letter = title[i];
+    const bool lit = i == glow;
+    painter.setPen(lit ? QColor(255, 240, 160) : QColor(230, 180, 40));
+    painter.drawText(x, TitleTop + metrics.ascent(), QString(letter));
+    x += metrics.horizontalAdvance(letter) + SpacingCorrection(letter);
+  }
+
+  const QImage logo = ProgramPicture("Logo");
+  if (!logo.isNull()) {
+    painter.drawImage(250, 270, logo);
+    painter.drawImage(445, 270, logo);
+  }
+  QFont versionFont("Comic Sans MS");
+  versionFont.setPixelSize(24);
+  painter.setFont(versionFont);
+  painter.setPen(QColor(200, 200, 200));
+  const QString version = QString::fromUtf8(Version);
+  painter.drawText(230 + (300 - painter.fontMetrics().horizontalAdvance(version)) / 2,
+                   315 + painter.fontMetrics().ascent(), version);
+  return picture;
+}
+
+}  // namespace
+
+void TForm1::DrawStartScreen() {
+  // The letters come one by one; then a light runs along the title.
+  const QString title = QString::fromUtf8(CapitalTitleText(CurrentLanguage()));
+  const int length = static_cast<int>(title.size());
+  const int letters = std::min(length, frame_ / TicksPerLetter + 1);
+  const int glow = letters < length ? -1 : (frame_ / TicksPerLetter) % (length + 4);
+  const int key = letters * 100 + glow;
+  if (key == startShownKey_ && image1_->isVisible()) return;
+  startShownKey_ = key;
+  image1_->Place(rect());
+  image1_->show();
+  image1_->raise();
+  QPainter painter(&image1_->Canvas());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(image1_->rect(), StartPicture(title, letters, glow));
+  image1_->update();
+}
+
+}  // namespace vantor

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "Table.h"
+#include "TableEffects.h"
+#include "Settings.h"
+#include "WindowScale.h"
+
+class QMenu;
+class QAction;
+class QMovie;
+
+namespace vantor {
+
+class PictureBox;
+class TFormTorg;
+class TQelCardsButton;
+
+// The main window: the start screen, the menu screen and the table. It owns
+// the table record and drives the game with Timer1 and the person's input; it
+// asks the game's routines and draws what the table record says.
+class TForm1 : public QWidget, public TableEffects {
+  Q_OBJECT
+
+ public:
+  // Lays itself out by the current settings.
+  TForm1();
+  ~TForm1() override;
+
+  const Table& GameTable() const { return table_; }
+  const WindowScale& Scale() const { return scale_; }
+  QTimer& Timer1() { return timer1_; }
+  TQelCardsButton* Button7() const { return button7_; }
+  TQelCardsButton* Button8() const { return button8_; }
+  TFormTorg* FormTorg() const { return formTorg_; }
+  PictureBox* ImageCards(SeatIndex seat) const { return imageCards_[seat - 1]; }
+  PictureBox* ImageStol() const { return imageStol_; }
+  QMenu* PopupMenu1() const { return popupMenu1_; }
+  // Where the cards of a hand lie in its box since it was last drawn.
+  const std::vector<int>& HandPositions(SeatIndex seat) const { return handPositions_[seat - 1]; }
+  QSize CardSize() const { return cardSize_; }
+
+  // Chooses a window size (1..5) and lays the current screen out again.
+  void SetWindowSize(int sizeIndex);
+  // Leaves the start screen for the menu, as the first click or key does.
+  void LeaveStartScreen();
+  // Starts a game for a new player of this name, as "New Player" does once named.
+  void StartNewPlayer(const QString& name);
+  // Where the deals' seeds come from; the clock when unset.
+  void SetShuffleSeeds(std::function<std::uint32_t()> seeds) { shuffleSeeds_ = std::move(seeds); }
+
+  // One tick of Timer1: the screen's animation, then one step of the hand.
+  void Timer1Timer();
+
+  // Layout and drawing of the three screens.
+  void DrawStartScreen();
+  void LayoutMenuScreen();
+  void AnimateMenu();
+  void DrawCaptionLogo();
+  void DrawClubLabel();
+  void LayoutTable();
+  void HideTable();
+  void DrawHand(SeatIndex seat, bool reveal);
+  // colour: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet.
+  void DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder, bool pointer);
+  // A number of EraseField clears its field, KeepField leaves it as it is.
+  static constexpr int EraseField = -1000000;
+  static constexpr int KeepField = -2000000;
+  void DrawScoreBoard(int board, int points, bool redraw, int bid, int tricks);
+  void DrawRoundCounter();
+  void RestoreCentreCell(int n);
+
+  // TableEffects: what the game's routines ask of the window.
+  PlayerStanding LoadPlayerProfile() override;
+  std::uint32_t ShuffleSeed() override;
+  void TableOpened() override;
+  void HandDealt() override;
+  void BidShown(SeatIndex seat) override;
+  void ShowBidDialog() override;
+  void BidSumsShown() override;
+  void CardPlayed(SeatIndex seat, int slot, int position) override;
+  void TrickDecided() override;
+  void TrickCollected(SeatIndex winner) override;
+  void HandScored(const HandScore& score) override;
+  void AllHandsShown() override;
+  void ShowGameInfo() override;
+  void PlaySound(std::string_view name, bool wait) override;
+  void Wait(int ms) override;
+  void ReturnedToMenu() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void CreateMenuControls();
+  void CreateTableControls();
+  void CreatePopupMenu();
+  void ApplyLanguage();
+  void ApplyControls();
+  void ActionButtonClick();
+  void ExitButtonClick();
+  void ImageCards4MouseUp(QMouseEvent* event);
+  void ImageCards4MouseMove(QMouseEvent* event);
+  void ImageStolMouseUp(QMouseEvent* event);
+  void HumanBidChosen(int bid);
+  void CloseBidDialog();
+  void NewPlayerClick();
+  void QuitClick();
+  void GenCountClick();
+  void ShowComesLater();
+  bool ConfirmLeaving(const QString& question);
+  void PlaceMenuButton(QWidget* button, int left, int top, int width, int height);
+  void StyleMenuButtons();
+  void PlaceSidePanels();
+  void DrawClocks();
+  void DrawBoardsWithBids(bool redraw);
+  void DrawBidBubbles(SeatIndex pointer);
+  void DrawScoreTable(const HandScore& score);
+  void DrawPlayedCard(SeatIndex seat, CardCode card);
+  QRect CentreCell(SeatIndex seat) const;
+  QRect Place(const QRect& base) const { return scale_.PlaceBox(base); }
+  void LoadBackground();
+
+  Settings& settings_;
+  WindowScale scale_;
+  QSize cardSize_{71, 96};
+  QImage background_;
+  Table table_;
+  QString playerName_;
+  double playerRating_ = 0.0;
+  std::function<std::uint32_t()> shuffleSeeds_;
+  QTimer timer1_;
+  int frame_ = 0;  // ticks since the screen came up, for its animation
+
+  // Start screen.
+  PictureBox* image1_ = nullptr;
+  int startShownKey_ = -1;  // the frame of the start picture on show
+
+  // Menu screen.
+  PictureBox* imTitle_ = nullptr;
+  PictureBox* imCaption_ = nullptr;
+  PictureBox* imElite_ = nullptr;
+  PictureBox* imageSvLeft_ = nullptr;
+  PictureBox* imageSvRight_ = nullptr;
+  std::array<PictureBox*, 2> gifMenu_{};
+  std::array<QMovie*, 2> gifMovies_{};
+  std::array<PictureBox*, 2> clocks_{};
+  std::array<TQelCardsButton*, 5> profileButtons_{};  // Button1..Button5
+  TQelCardsButton* button6_ = nullptr;                // "New Player"
+  TQelCardsButton* panel4_ = nullptr;                 // club header
+  TQelCardsButton* button9_ = nullptr;                // "Top Ten"
+  TQelCardsButton* bHistory_ = nullptr;
+  TQelCardsButton* button10_ = nullptr;               // "Options"
+  TQelCardsButton* bMode_ = nullptr;
+  TQelCardsButton* button11_ = nullptr;               // "Exit"
+  int clockFace_ = 1;
+
+  // Table screen.
+  std::array<PictureBox*, SeatCount> imageCards_{};
+  std::array<PictureBox*, SeatCount> imageSay_{};
+  std::array<std::vector<int>, SeatCount> handPositions_{};
+  PictureBox* imageTab1_ = nullptr;
+  PictureBox* imageTab2_ = nullptr;
+  PictureBox* imageStol_ = nullptr;
+  PictureBox* imageKon_ = nullptr;
+  PictureBox* imageMemo_ = nullptr;
+  TQelCardsButton* button7_ = nullptr;
+  TQelCardsButton* button8_ = nullptr;
+  TFormTorg* formTorg_ = nullptr;
+
+  QMenu* popupMenu1_ = nullptr;
+  QAction* genCount_ = nullptr;
+  QAction* quit_ = nullptr;
+  QAction* changeName_ = nullptr;
+  QAction* mSpeed_ = nullptr;
+  QAction* mConv_ = nullptr;
+  QAction* help_ = nullptr;
+  QAction* book_ = nullptr;
+  QAction* about_ = nullptr;
+  QAction* mRadio_ = nullptr;
+  QAction* mChat_ = nullptr;
+};
+
+}  // namespace vantor

@@ -1,0 +1,194 @@
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+
+#include "Hand.h"
+#include "HandSpread.h"
+#include "PictureBox.h"
+#include "ProgramArt.h"
+#include "Scoring.h"
+#include "Sound.h"
+#include "TForm1.h"
+#include "TableSounds.h"
+#include "TextDrawing.h"
+#include "TextEntries.h"
+#include "UiText.h"
+#include "TrickPlay.h"
+
+namespace vantor {
+namespace {
+
+int BidSum(const TableState& state, int team) {
+  const int first = team;  // seats 1 and 3, or 2 and 4
+  auto bid = [&](int seat) { return state.Bids[seat] == NotBid ? 0 : state.Bids[seat]; };
+  return bid(first) + bid(first + 2);
+}
+
+// The seat whose card lies at a trick position, counted from the seat that led it.
+SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + position - 2) % SeatCount + 1; }
+
+}  // namespace
+
+void TForm1::TableOpened() {
+  PlayMelody(false);
+  LayoutTable();
+  for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
+  RestoreCentreCell(0);
+}
+
+void TForm1::HandDealt() {
+  const TableState& state = table_.State;
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    DrawHand(seat, false);
+    const bool first = seat == state.FirstBidder;
+    DrawSpeechBubble(seat, QString::fromStdString(table_.Seating.SeatNames[seat]), 'y', first, first);
+  }
+  for (int board = 1; board <= 2; ++board) {
+    DrawScoreBoard(board, state.TeamScore[board], true, EraseField, EraseField);
+  }
+  DrawRoundCounter();
+  imageMemo_->RepaintFromBackground();
+  QPainter painter(&imageMemo_->Canvas());
+  if (scale_.BigPictures()) {
+    const QImage frame = ProgramPicture("RamkaERBg");
+    if (!frame.isNull()) painter.drawImage(imageMemo_->rect(), frame);
+  } else {
+    const QImage frame = ProgramPicture("RamkaERSm");
+    if (!frame.isNull()) painter.drawImage(0, 0, frame);
+  }
+  imageMemo_->update();
+  imageKon_->setToolTip(UiText(texts::Game) + ": " + QString::number(state.GamesCounter) + " / " +
+                        (table_.Seating.TournamentMode ? "1" : "20"));
+}
+
+void TForm1::BidShown(SeatIndex seat) {
+  const TableState& state = table_.State;
+  const bool first = seat == state.FirstBidder;
+  DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first, first);
+}
+
+void TForm1::DrawBoardsWithBids(bool redraw) {
+  const TableState& state = table_.State;
+  for (int board = 1; board <= 2; ++board) {
+    DrawScoreBoard(board, redraw ? state.TeamScore[board] : KeepField, redraw, BidSum(state, board),
+                   state.TeamTricks[board]);
+  }
+}
+
+void TForm1::BidSumsShown() { DrawBoardsWithBids(false); }
+
+void TForm1::CardPlayed(SeatIndex seat, int, int position) {
+  DrawPlayedCard(seat, table_.State.TrickCards[position]);
+  DrawHand(seat, false);
+}
+
+void TForm1::DrawBidBubbles(SeatIndex pointer) {
+  const TableState& state = table_.State;
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    // A nil bidder who has taken a trick is shown in red.
+    const char colour = state.Bids[seat] == 0 && state.SeatTricks[seat] > 0 ? 'r' : 'b';
+    DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), colour,
+                     seat == state.FirstBidder, seat == pointer);
+  }
+}
+
+void TForm1::TrickDecided() {
+  DrawBoardsWithBids(false);
+  DrawBidBubbles(table_.State.Leader);
+}
+
+void TForm1::TrickCollected(SeatIndex) { RestoreCentreCell(0); }
+
+void TForm1::HandScored(const HandScore& score) {
+  DrawScoreTable(score);
+  DrawBoardsWithBids(true);
+}
+
+void TForm1::AllHandsShown() {
+  for (int seat = 1; seat <= SeatCount; ++seat) DrawHand(seat, true);
+}
+
+void TForm1::DrawScoreTable(const HandScore& score) {
+  RestoreCentreCell(0);
+  QPainter painter(&imageStol_->Canvas());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const QImage sheet = ProgramPicture("TabYR8");
+  const QRect area(scale_.ScaleSize(1), scale_.ScaleSize(1), scale_.ScaleSize(220), scale_.ScaleSize(198));
+  if (sheet.isNull()) {
+    painter.fillRect(area, QColor(255, 250, 225));
+  } else {
+    painter.drawImage(area, sheet);
+  }
+  const std::pair<const TextEntry*, const OneBased<int, 2>*> rows[] = {
+      {&texts::Order, &score.Order},           {&texts::Tricks, &score.Tricks},
+      {&texts::ScoreOfOrder, &score.OrderScore}, {&texts::ZeroScore, &score.ZeroScore},
+      {&texts::Bust, &score.Bust},             {&texts::BustAll, &score.BustAll},
+      {&texts::ScoreOfRound, &score.RoundScore}, {&texts::OldScore, &score.OldScore},
+      {&texts::NewScore, &score.NewScore},
+  };
+  const QFont valueFont = SlotFont("decor", scale_.ScaleSize(18));
+  // Labels share the room left of the first value column; long ones are narrowed to fit.
+  const int labelLeft = scale_.ScaleSize(19);
+  painter.setFont(valueFont);
+  const int labelRoom = scale_.ScaleSize(161) - painter.fontMetrics().horizontalAdvance("-1000") - labelLeft;
+  painter.setPen(QColor(128, 0, 0));
+  for (int k = 0; k < 9; ++k) {
+    const int y = scale_.ScaleSize(12 + 2 + 19 * k);
+    QFont labelFont = valueFont;
+    const QString label = UiText(*rows[k].first) + ":";
+    const int natural = QFontMetrics(labelFont).horizontalAdvance(label);
+    if (natural > labelRoom) labelFont.setStretch(std::max(50, 100 * labelRoom / natural));
+    painter.setFont(labelFont);
+    DrawLeft(painter, label, labelLeft, y);
+    painter.setFont(valueFont);
+    DrawRight(painter, QString::number((*rows[k].second)[2]), scale_.ScaleSize(161), y);
+    DrawRight(painter, QString::number((*rows[k].second)[1]), scale_.ScaleSize(201), y);
+  }
+  imageStol_->update();
+}
+
+void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
+  TableState& state = table_.State;
+  if (!state.GameRunning) return;
+  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
+  if (slot == 0) return;
+  if (event->button() == Qt::RightButton) {
+    SpeakTableCard(state.Hands[4][slot]);
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  PersonPlays(table_, *this, slot);
+  ApplyControls();
+  ImageCards4MouseMove(event);
+}
+
+void TForm1::ImageCards4MouseMove(QMouseEvent* event) {
+  const TableState& state = table_.State;
+  bool playable = false;
+  if (state.GameRunning && state.Phase == PhaseCode::FirstPlay + 3) {
+    const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
+    playable = slot != 0 && IllegalCard(state, 4, slot) == Illegal::None;
+  }
+  imageCards_[3]->setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::ImageStolMouseUp(QMouseEvent* event) {
+  const TableState& state = table_.State;
+  if (!state.GameRunning || event->button() != Qt::LeftButton) return;
+  for (int position = 1; position <= 4; ++position) {
+    const SeatIndex seat = SeatAtPosition(state.ShownLeader, position);
+    if (!state.TrickCards[position].IsEmpty() && CentreCell(seat).contains(event->position().toPoint())) {
+      SpeakTableCard(state.TrickCards[position]);
+      return;
+    }
+  }
+}
+
+void TForm1::Wait(int ms) {
+  // The game blocks here by design: what changed is shown, then nothing else runs.
+  repaint();
+  QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+}  // namespace vantor

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "Bidding.h"
+#include "ChooseCard.h"
+#include "ComputerBid.h"
+#include "Hand.h"
+#include "PictureBox.h"
+#include "SelfPlay.h"
+#include "Sound.h"
+#include "TFormCount.h"
+#include "TFormTorg.h"
+#include "TForm1.h"
+#include "TQelCardsButton.h"
+#include "TableBuilder.h"
+#include "TableSounds.h"
+
+namespace vantor {
+namespace {
+
+constexpr int StepLimit = 100000;
+
+// Plays one whole game through the window as a person would: "New Player",
+// "To Begin", bids in the dialog, clicks on cards, "Ok", "Next game" and
+// "Exit to menu". The person bids and plays as the computer would in his
+// chair, so the engine alone can play the same game for comparison.
+class WholeGameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The listener still hears every request; the sound device stays quiet.
+    SetSoundOn(false);
+    SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
+    form.SetShuffleSeeds([this] { return seed++; });
+    form.show();
+    form.LeaveStartScreen();
+  }
+  void TearDown() override { SetSoundListener({}); }
+
+  const TableState& State() const { return form.GameTable().State; }
+
+  void PressNewPlayer(const QString& name) {
+    QTimer::singleShot(0, [name] {
+      auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(prompt, nullptr);
+      prompt->setTextValue(name);
+      prompt->accept();
+    });
+    form.findChild<TQelCardsButton*>("Button6")->click();
+  }
+
+  void ClickCard(int slot) {
+    PictureBox* hand = form.ImageCards(4);
+    const int x = form.HandPositions(4)[slot - 1] + 2;
+    QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(x, hand->height() / 2));
+  }
+
+  // The first playable card, or 0.
+  int IllegalSlot() const {
+    for (int slot = 1; slot <= State().CardsLeft[4]; ++slot) {
+      if (IllegalCard(State(), 4, slot) != Illegal::None) return slot;
+    }
+    return 0;
+  }
+
+  void Tick() {
+    // The game information window opens modally inside the tick that ends the game.
+    QTimer::singleShot(0, [this] {
+      if (auto* info = qobject_cast<TFormCount*>(QApplication::activeModalWidget())) {
+        infoShown = info->Value(1);
+        info->accept();
+      }
+    });
+    form.Timer1Timer();
+  }
+
+  void PersonPlays() {
+    const int illegal = IllegalSlot();
+    if (illegal != 0 && !refusalSeen) {
+      const TableState before = State();
+      sounds.clear();
+      ClickCard(illegal);
+      EXPECT_EQ(State().CardsLeft[4], before.CardsLeft[4]);
+      EXPECT_EQ(State().Phase, before.Phase);
+      EXPECT_EQ(sounds, std::vector<std::string>{"WWrongs"});
+      refusalSeen = true;
+    }
+    const int cards = State().CardsLeft[4];
+    ClickCard(ChooseCard(State(), 4).Slot);
+    ASSERT_EQ(State().CardsLeft[4], cards - 1) << "a legal card was not taken";
+  }
+
+  TForm1 form;
+  std::uint32_t seed = 1;
+  std::vector<std::string> sounds;
+  bool refusalSeen = false;
+  QString infoShown;
+};
+
+TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
+  PressNewPlayer("Tester");
+  ASSERT_TRUE(State().GameRunning);
+  ASSERT_TRUE(form.Button7()->isVisible());
+  int hands = 0;
+  int step = 0;
+  for (; step < StepLimit && State().GameRunning; ++step) {
+    TFormTorg* dialog = form.FormTorg();
+    if (form.Button8()->isEnabled() && form.Button8()->isVisible()) {
+      form.Button8()->click();
+    } else if (form.Button7()->isEnabled()) {
+      if (State().Phase == PhaseCode::HandScored) ++hands;
+      form.Button7()->click();
+    } else if (dialog->isVisible()) {
+      ASSERT_EQ(State().Phase, 4);
+      TableState scratch = State();
+      ComputerBid(scratch, 4, NotBid);
+      const int bid = NearestAllowedBid(State().Bids[2], scratch.Bids[4]);
+      dialog->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(State().Bids[4], bid);
+    } else if (State().Phase == PhaseCode::FirstPlay + 3) {
+      ASSERT_NO_FATAL_FAILURE(PersonPlays());
+    } else {
+      ASSERT_TRUE(form.Timer1().isActive()) << "the table is stuck in phase " << int(State().Phase);
+      Tick();
+    }
+  }
+  ASSERT_LT(step, StepLimit);
+  EXPECT_TRUE(refusalSeen);
+  EXPECT_EQ(infoShown, "1");
+  EXPECT_TRUE(form.GameTable().MenuUp);
+  EXPECT_FALSE(form.Button7()->isVisible());
+  EXPECT_EQ(form.Timer1().interval(), 20);
+
+  Table engine;
+  testing_support::RecordingEffects effects;
+  effects.Player = {"Tester", 0, 0};
+  PlayWholeGame(engine, effects);
+  EXPECT_EQ(State().TeamScore, engine.State.TeamScore);
+  EXPECT_EQ(State().TeamBags, engine.State.TeamBags);
+  EXPECT_EQ(State().GameResult, engine.State.GameResult);
+  EXPECT_EQ(State().HandNo, engine.State.HandNo);
+  EXPECT_EQ(hands + 1, State().HandNo);
+}
+
+TEST_F(WholeGameTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
+  PressNewPlayer("Quitter");
+  // Seat 3 bids first in a new player's first hand; the person bids next.
+  ASSERT_EQ(State().FirstBidder, 3);
+  form.Button7()->click();
+  Tick();
+  ASSERT_TRUE(form.FormTorg()->isVisible());
+  QTimer::singleShot(0, [] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(question, nullptr);
+    question->button(QMessageBox::Yes)->click();
+  });
+  QAction* quit = form.PopupMenu1()->findChild<QAction*>("Quit");
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(quit->isEnabled());
+  quit->trigger();
+  EXPECT_FALSE(form.FormTorg()->isVisible());
+  EXPECT_FALSE(State().GameRunning);
+  EXPECT_TRUE(form.GameTable().MenuUp);
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,41 @@
+#include "WavWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace vantor::sounds {
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+bool WriteWav(const std::filesystem::path& file, const Samples& samples) {
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string bytes = "RIFF";
+  PutLittleEndian(bytes, 36 + dataBytes, 4);
+  bytes += "WAVEfmt ";
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, 1, 2);  // mono
+  PutLittleEndian(bytes, SampleRate, 4);
+  PutLittleEndian(bytes, SampleRate * 2, 4);
+  PutLittleEndian(bytes, 2, 2);
+  PutLittleEndian(bytes, 16, 2);
+  bytes += "data";
+  PutLittleEndian(bytes, dataBytes, 4);
+  for (const float s : samples) {
+    const long value = std::lround(std::clamp(s, -1.0F, 1.0F) * 32767.0F);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)), 2);
+  }
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+}  // namespace vantor::sounds
