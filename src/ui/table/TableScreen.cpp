@@ -256,7 +256,10 @@ void TForm1::DrawRoundCounter() {
 
 QRect TForm1::CentreCell(SeatIndex seat) const {
   const QPoint offset = geometry::PlayedCardOf(seat);
-  return QRect(scale_.ScaleSize(offset.x()), scale_.ScaleSize(offset.y()), cardSize_.width(), cardSize_.height());
+  // The big cards are a little larger than twice the small ones: keep them inside the centre.
+  const int x = std::min(scale_.ScaleSize(offset.x()), imageStol_->width() - cardSize_.width());
+  const int y = std::min(scale_.ScaleSize(offset.y()), imageStol_->height() - cardSize_.height());
+  return QRect(x, y, cardSize_.width(), cardSize_.height());
 }
 
 void TForm1::RestoreCentreCell(int n) {
