@@ -1,12 +1,10 @@
 #include "TableFlight.h"
 
-#include <QPainter>
 #include <array>
 
 #include "CardFlight.h"
 #include "FlightOverlay.h"
 #include "PictureBox.h"
-#include "ProgramArt.h"
 #include "TForm1.h"
 #include "TableGeometry.h"
 
@@ -18,20 +16,9 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + posi
 
 }  // namespace
 
-QImage TableFlightCards::CardPicture(CardCode card) const {
-  if (card.IsEmpty()) return {};
-  const QSize size = CardSize();
-  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  DrawCard(painter, 0, 0, card, card != BackCard, size);
-  return picture;
-}
-
 void TForm1::CreateFlight() {
   flightOverlay_ = new FlightOverlay(this);
-  flightCards_ = std::make_unique<TableFlightCards>([this] { return cardSize_; });
+  flightCards_ = std::make_unique<TableFlightCards>(cards_);
   cardFlight_ = std::make_unique<CardFlight>(*flightOverlay_, *flightCards_, [this] { return settings_.GameSpeed; });
 }
 
