@@ -86,9 +86,10 @@ void TForm1::CreateMenuControls() {
   bMode_ = button("BMode");
   button11_ = button("Button11");
   connect(button6_, &QPushButton::clicked, this, &TForm1::NewPlayerClick);
-  for (TQelCardsButton* later : {button9_, bHistory_, button10_}) {
+  for (TQelCardsButton* later : {button9_, bHistory_}) {
     connect(later, &QPushButton::clicked, this, &TForm1::ShowComesLater);
   }
+  connect(button10_, &QPushButton::clicked, this, &TForm1::OptionsClick);
   connect(bMode_, &QPushButton::clicked, this, [this] {
     PlayTableSound("WOpenFo", false);
     settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;

@@ -125,6 +125,10 @@ void TForm1::LoadCards() {
   cardSize_ = QSize(cards_.Size().Width, cards_.Size().Height);
 }
 
+void TForm1::ChooseDealBack() {
+  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne : pictures::BackChange::ByWeekday);
+}
+
 void TForm1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), background_, event->rect());
@@ -143,7 +147,7 @@ void TForm1::CreatePopupMenu() {
   quit_ = add("Quit", &TForm1::QuitClick);
   changeName_ = add("ChangeName", &TForm1::ShowComesLater);
   popupMenu1_->addSeparator();
-  mSpeed_ = add("MSpeed", &TForm1::ShowComesLater);
+  mSpeed_ = add("MSpeed", &TForm1::MSpeedClick);
   // "Convention" has no action in this game.
   mConv_ = popupMenu1_->addAction(QString());
   mConv_->setObjectName("MConv");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Table.h"
+#include "OptionsHost.h"
 #include "TableEffects.h"
 #include "CardPictures.h"
 #include "Settings.h"
@@ -30,7 +31,7 @@ class TQelCardsButton;
 // The main window: the start screen, the menu screen and the table. It owns
 // the table record and drives the game with Timer1 and the person's input; it
 // asks the game's routines and draws what the table record says.
-class TForm1 : public QWidget, public TableEffects {
+class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   Q_OBJECT
 
  public:
@@ -50,7 +51,6 @@ class TForm1 : public QWidget, public TableEffects {
   // Where the cards of a hand lie in its box since it was last drawn.
   const std::vector<int>& HandPositions(SeatIndex seat) const { return handPositions_[seat - 1]; }
   QSize CardSize() const { return cardSize_; }
-  const pictures::CardPictures& Cards() const { return cards_; }
 
   // Chooses a window size (1..5) and lays the current screen out again.
   void SetWindowSize(int sizeIndex);
@@ -100,6 +100,16 @@ class TForm1 : public QWidget, public TableEffects {
   void Wait(int ms) override;
   void ReturnedToMenu() override;
 
+  // OptionsHost: the options dialog's changes shown at once.
+  void ApplyLanguage() override;
+  void ApplyWindowSize() override;
+  void ApplyMenuScreen() override;
+  void ApplyBackground() override;
+  void ApplyCards() override;
+  void ApplyGameOptions() override;
+  const pictures::CardPictures& Cards() const override { return cards_; }
+  QImage BackgroundPicture() const override { return background_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -110,7 +120,6 @@ class TForm1 : public QWidget, public TableEffects {
   void CreateMenuControls();
   void CreateTableControls();
   void CreatePopupMenu();
-  void ApplyLanguage();
   void ApplyControls();
   void ActionButtonClick();
   void ExitButtonClick();
@@ -123,6 +132,8 @@ class TForm1 : public QWidget, public TableEffects {
   void QuitClick();
   void GenCountClick();
   void ShowComesLater();
+  void OptionsClick();
+  void MSpeedClick();
   bool ConfirmLeaving(const QString& question);
   void PlaceMenuButton(QWidget* button, int left, int top, int width, int height);
   void StyleMenuButtons();
@@ -142,6 +153,8 @@ class TForm1 : public QWidget, public TableEffects {
   // The cloth of the menu or the table, by that screen's design.
   void LoadBackground(bool graphicsDesign);
   void LoadCards();
+  // The back of the next deal: by the weekday, always the same, or at random by the set.
+  void ChooseDealBack();
 
   Settings& settings_;
   WindowScale scale_;

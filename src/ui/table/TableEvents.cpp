@@ -31,7 +31,7 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + posi
 
 void TForm1::TableOpened() {
   PlayMelody(false);
-  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne : pictures::BackChange::ByWeekday);
+  ChooseDealBack();
   LayoutTable();
   for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);

@@ -31,6 +31,8 @@ void AddTablePictures(PictureList& list);
 void AddMenuPictures(PictureList& list);
 void AddButtonPieces(PictureList& list);
 void AddMenuAnimations(PictureList& list);
+// "GOpt", the turning cog of the options dialog.
+void AddOptionsAnimation(PictureList& list);
 // The purple graphics design: "BGLilu", window headers, frames, clock faces.
 void AddGraphicsDesign(PictureList& list);
 // The menu clocks: "GClockBG", digits "GBClock0".."9", "GBClockP", the seven
