@@ -2,10 +2,12 @@
 
 #include "CursorSet.h"
 #include "FontFallbacks.h"
+#include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "Sound.h"
 #include "TForm1.h"
+#include "TFormLink.h"
 #include "TextCatalogue.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
   vantor::CursorKeeper cursors;
+  // A missing pack is reported in the program's message box.
+  vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::TForm1 form;
   form.show();
   vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });

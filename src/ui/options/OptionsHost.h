@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <string_view>
 
 #include "CardPictures.h"
 
@@ -26,6 +27,9 @@ class OptionsHost {
   virtual void ApplyCards() = 0;
   // "Show cards at end of game".
   virtual void ApplyGameOptions() = 0;
+
+  // A sound of the program ("WToMenK" after a download, "WWrongs" when it failed).
+  virtual void PlaySound(std::string_view name, bool wait) = 0;
 
   // For the previews.
   virtual const pictures::CardPictures& Cards() const = 0;

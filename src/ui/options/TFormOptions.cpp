@@ -18,7 +18,6 @@
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
 #include "Settings.h"
-#include "Sound.h"
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -87,6 +86,8 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   animation_->setGeometry(AnimationPlace);
   animation_->setScaledContents(true);
   gOpt_ = new QMovie(pictures::ProgramPicturePath("GOpt"), QByteArray(), this);
+  // Kept frames let the still picture jump straight to its frame.
+  gOpt_->setCacheMode(QMovie::CacheAll);
   animation_->setMovie(gOpt_);
 
   pageControl1_ = new QTabWidget(this);
@@ -188,7 +189,7 @@ void TFormOptions::ShowAnimation() {
   } else {
     if (gOpt_->state() == QMovie::NotRunning) gOpt_->start();
     gOpt_->setPaused(true);
-    gOpt_->jumpToFrame(std::min(StillFrame, gOpt_->frameCount() - 1));
+    gOpt_->jumpToFrame(StillFrame);
   }
 }
 
@@ -208,7 +209,7 @@ void TFormOptions::Download(int pack) {
     WaitCursor wait;
     stored = pictures::DownloadPack(pack);
   }
-  PlaySoundEffect(stored ? "WToMenK" : "WWrongs", false);
+  host_.PlaySound(stored ? "WToMenK" : "WWrongs", false);
   ShowPacks();
 }
 
