@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
+  const vantor::CursorKeeper cursors;
   vantor::TForm1 form;
   form.show();
   vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });

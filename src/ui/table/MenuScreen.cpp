@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTime>
 
+#include "CursorSet.h"
 #include "LanguageTables.h"
 #include "LogoColours.h"
 #include "PictureBox.h"
@@ -79,7 +80,7 @@ void TForm1::CreateMenuControls() {
   button6_ = button("Button6");
   panel4_ = button("Panel4");
   panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  panel4_->setCursor(Qt::ArrowCursor);
+  panel4_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Arrow));
   button9_ = button("Button9");
   bHistory_ = button("BHistory");
   button10_ = button("Button10");
@@ -96,6 +97,7 @@ void TForm1::CreateMenuControls() {
                                                  : texts::TheMembersOfClubGamesRating));
   });
   connect(button11_, &QPushButton::clicked, this, &QWidget::close);
+  imCaption_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
   connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
     settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
     DrawCaptionLogo();

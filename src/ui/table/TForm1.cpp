@@ -334,7 +334,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::ShowGameInfo() {
   const TCount count = FillGameInfo(table_.State, table_.Seating, playerRating_);
-  TFormCount form(this, playerName_, count);
+  TFormCount form(this, playerName_, count, scale_.S);
   form.exec();
 }
 
