@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "DeckTable.h"
 #include "PackFolder.h"
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedSize{"Candles", {100, 200}}));
 
 TEST(ProgramPictures, EveryNamedPictureIsThere) {
-  QStringList names{"Circle", "ZvezdaBSm", "Hand_Right", "TabYR8", "Logo", "GTitle",
+  QStringList names{"Circle", "ZvezdaBSm", "Hand_Right", "TabYR8", "Logo", "GTitle", "GClockBG", "GBClock0",
+                    "GBClock9", "GBClockP", "GAClock", "GYClockM",
                     "GMEDAL01", "GMEDAL02", "GMEDAL03", "Cher", "Bubi", "Kres", "Piki"};
   for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
     for (const char* base : {"Cap", "Elite", "Net__", "FlagO"}) names << QString::fromLatin1(base) + suffix;
@@ -55,6 +57,7 @@ TEST(ProgramPictures, EveryNamedPictureIsThere) {
   for (const char* look : {"R", "Q"})
     for (const char* height : {"29", "44", "59"})
       for (const char* piece : {"_L", "_R", "_2"}) names << QString::fromLatin1(look) + height + piece;
+  for (int deck = 0; deck < DeckCount; ++deck) names << SuitIconName(DeckSuitIcon(deck));
   for (const QString& name : names) EXPECT_FALSE(ProgramPicture(name).isNull()) << name.toStdString();
   EXPECT_TRUE(ProgramPicture("NoSuchPicture").isNull());
 }
