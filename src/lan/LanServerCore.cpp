@@ -56,6 +56,7 @@ void LanServerCore::Read(int peer, std::string_view bytes) {
 void LanServerCore::PeerClosed(int peer) {
   const int connection = ConnectionOf(peer);
   if (connection < 0) return;
+  chatEnabled_ = false;
   if (table_.State.GameRunning && !table_.State.GameOver) {
     // Tell the others at once rather than let them wait for their connections to close.
     LanBroadcast(connection + 2, AbortMessage);

@@ -266,6 +266,7 @@ TEST_F(LanServerTest, AfterTheLastHandADisconnectIsSilent) {
   server.PeerClosed(Peer(0));
   EXPECT_EQ(events.Interruptions, 0);
   EXPECT_TRUE(table.State.GameRunning);
+  EXPECT_FALSE(server.ChatEnabled());
 }
 
 TEST_F(LanServerTest, AnAbortFromAClientIsIgnored) {

@@ -193,9 +193,3 @@ TEST_F(LanTcpTest, ChatLinesReachEveryOtherSeat) {
 
 }  // namespace
 }  // namespace vantor
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
