@@ -152,9 +152,9 @@ TEST_F(LanTcpTest, AClientDroppingOutBringsEveryoneElseBackToTheMenu) {
 TEST_F(LanTcpTest, AFourthClientIsTurnedAwayAndTheOthersPlayOn) {
   OpenTable(3);
   Instance& late = AddClient("Dan");
-  ASSERT_TRUE(PumpUntil([&] { return late.table.Seating.LanMode && !late.client->Session().ChatEnabled() &&
-                                     late.client->Session().Stage() == HandshakeStage::Waiting &&
-                                     Server().server->Session().RefusedClients() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return !late.client->Session().IsOpen(); }));
+  EXPECT_EQ(Server().server->Session().RefusedClients(), 1);
+  EXPECT_EQ(late.client->Session().Stage(), HandshakeStage::Waiting);
   late.client->Session().WaitTick();
   EXPECT_EQ(late.client->Session().Wait().Status, WaitStatus::NoAccessibleGames);
   EXPECT_EQ(late.table.Seating.LastClientSlot, -1);
@@ -174,6 +174,14 @@ TEST_F(LanTcpTest, AClientWithoutAServerSaysThereAreNoGames) {
   client.Session().WaitTick();
   EXPECT_EQ(client.Session().Wait().Status, WaitStatus::NoAccessibleGames);
   EXPECT_EQ(instance.events.Interruptions, 0);
+}
+
+TEST_F(LanTcpTest, APortInUseCannotListen) {
+  AddServer();
+  Instance other;
+  LanServer second(other.table, other.effects, other.events);
+  EXPECT_FALSE(second.Listen(Server().server->Port(), "Two", QHostAddress::LocalHost));
+  EXPECT_EQ(second.Session().Stage(), HandshakeStage::Idle);
 }
 
 TEST_F(LanTcpTest, ChatLinesReachEveryOtherSeat) {
