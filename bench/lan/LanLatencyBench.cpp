@@ -29,7 +29,8 @@ constexpr std::size_t SpareCards = 20;  // still in flight when the measurement 
 constexpr int SeatingLimitMs = 10000;
 
 std::int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -80,7 +81,9 @@ struct Instance {
   std::unique_ptr<LanClient> client;
   std::unique_ptr<SendingClock> sending;
 
-  LanSession& Session() { return server ? static_cast<LanSession&>(server->Session()) : client->Session(); }
+  LanSession& Session() {
+    return server ? static_cast<LanSession&>(server->Session()) : client->Session();
+  }
   void MakeServer() {
     server = std::make_unique<LanServer>(table, arrivals, events);
     sending = std::make_unique<SendingClock>(Session().Effects(), times);
@@ -116,7 +119,8 @@ std::vector<double> Latencies(const CardTimes& a, const CardTimes& b) {
 void Report(benchmark::State& state, std::vector<double> microseconds) {
   std::sort(microseconds.begin(), microseconds.end());
   const auto at = [&](double share) {
-    return microseconds[static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1))];
+    return microseconds[static_cast<std::size_t>(share *
+                                                 static_cast<double>(microseconds.size() - 1))];
   };
   state.counters["cards"] = static_cast<double>(microseconds.size());
   state.counters["min_us"] = at(0.0);
@@ -146,7 +150,9 @@ void BM_CardLatencyInOneLoop(benchmark::State& state) {
       client.MakeClient();
       server.server->Listen(0, "Srv", QHostAddress::LocalHost);
       client.client->Connect("127.0.0.1", server.server->Port(), "Cli");
-      PumpUntil(client, [&] { return client.Session().Stage() == HandshakeStage::Seated; }, SeatingLimitMs);
+      PumpUntil(
+          client, [&] { return client.Session().Stage() == HandshakeStage::Seated; },
+          SeatingLimitMs);
       server.server->Session().StartGame();
       while (server.table.State.GameRunning || client.table.State.GameRunning) {
         QCoreApplication::processEvents();
@@ -165,12 +171,16 @@ int RunClientProcess(quint16 port) {
   client.MakeClient();
   while (!client.events.Interrupted) {
     client.client->Connect("127.0.0.1", port, "Cli");
-    if (!PumpUntil(client, [&] { return client.Session().Stage() == HandshakeStage::Seated; }, SeatingLimitMs)) {
+    if (!PumpUntil(
+            client, [&] { return client.Session().Stage() == HandshakeStage::Seated; },
+            SeatingLimitMs)) {
       break;
     }
-    PumpUntil(client, [&] { return !client.table.State.GameRunning; }, 600000);
+    PumpUntil(
+        client, [&] { return !client.table.State.GameRunning; }, 600000);
   }
-  for (const CardTime& time : client.times) std::printf("%d %lld\n", time.Own ? 1 : 0, static_cast<long long>(time.Nanoseconds));
+  for (const CardTime& time : client.times)
+    std::printf("%d %lld\n", time.Own ? 1 : 0, static_cast<long long>(time.Nanoseconds));
   return 0;
 }
 
@@ -183,14 +193,20 @@ void BM_CardLatencyBetweenProcesses(benchmark::State& state) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {"--lan-client", QString::number(port)});
     while (server.times.size() < Cards + SpareCards) {
-      if (!PumpUntil(server, [&] { return server.table.Seating.LastClientSlot == 0; }, SeatingLimitMs)) {
+      if (!PumpUntil(
+              server, [&] { return server.table.Seating.LastClientSlot == 0; }, SeatingLimitMs)) {
         state.SkipWithError("the client process was never seated");
         return;
       }
       server.server->Session().StartGame();
-      PumpUntil(server, [&] { return !server.table.State.GameRunning || server.times.size() >= Cards + SpareCards; },
-                600000);
-      if (server.times.size() < Cards + SpareCards) server.server->Listen(port, "Srv", QHostAddress::LocalHost);
+      PumpUntil(
+          server,
+          [&] {
+            return !server.table.State.GameRunning || server.times.size() >= Cards + SpareCards;
+          },
+          600000);
+      if (server.times.size() < Cards + SpareCards)
+        server.server->Listen(port, "Srv", QHostAddress::LocalHost);
     }
     server.server.reset();
     child.waitForFinished(30000);

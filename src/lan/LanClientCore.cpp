@@ -122,7 +122,8 @@ void LanClientCore::ClientsSeated(std::string_view bytes) {
 void LanClientCore::DealArrived(std::string_view bytes) {
   const auto deck = ParseDeal(bytes);
   TableState& state = table_.State;
-  const bool handOver = state.Phase == PhaseCode::HandPlayed || state.Phase == PhaseCode::HandScored;
+  const bool handOver =
+      state.Phase == PhaseCode::HandPlayed || state.Phase == PhaseCode::HandScored;
   if (!deck || stage_ != HandshakeStage::Seated || !state.GameRunning || state.GameOver ||
       !(firstDeal_ || handOver)) {
     Ignore();
@@ -143,7 +144,8 @@ bool LanClientCore::ActionAllowed(const GameAction& action) {
     case ActionKind::Begin:
       return action.Sender == ServerRole && state.GameRunning && state.HandStartState == HandDealt;
     case ActionKind::TrickCollected:
-      return action.Sender == ServerRole && state.GameRunning && state.Phase == PhaseCode::TrickComplete;
+      return action.Sender == ServerRole && state.GameRunning &&
+             state.Phase == PhaseCode::TrickComplete;
     default:
       return MoveAllowed(action);
   }

@@ -20,7 +20,8 @@ void LanServerCore::Open(std::string_view ownName) {
   seating.LanRole = ServerRole;
   seating.LastClientSlot = -1;
   ownWireName_ = WireName(ownName);
-  for (SeatIndex seat = 1; seat < SeatCount; ++seat) seating.SeatNames[seat] = std::string(ComputerSeatName);
+  for (SeatIndex seat = 1; seat < SeatCount; ++seat)
+    seating.SeatNames[seat] = std::string(ComputerSeatName);
   seating.SeatNames[4] = WireToDisplay(ownWireName_);
   seated_.fill(-1);
   stage_ = HandshakeStage::Waiting;
@@ -202,7 +203,8 @@ void LanServerCore::LoseClientDuringWait(int connection) {
   }
   seated_.fill(-1);
   table_.Seating.LastClientSlot = -1;
-  for (SeatIndex seat = 1; seat < SeatCount; ++seat) table_.Seating.SeatNames[seat] = std::string(ComputerSeatName);
+  for (SeatIndex seat = 1; seat < SeatCount; ++seat)
+    table_.Seating.SeatNames[seat] = std::string(ComputerSeatName);
   UpdateWait();
 }
 

@@ -7,7 +7,8 @@ namespace vantor {
 namespace {
 
 bool IsMoveMessage(std::string_view message) {
-  return message.size() == ActionLength && (message.starts_with("htg") || message.starts_with("hhd"));
+  return message.size() == ActionLength &&
+         (message.starts_with("htg") || message.starts_with("hhd"));
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void LanSession::InterruptLanGame() {
   chatEnabled_ = false;
   stage_ = HandshakeStage::Idle;
   TableState& state = table_.State;
-  // The last trick may be collected and not yet scored; if it ended the game, nothing was interrupted.
+  // The last trick may be collected and not yet scored; if it ended the game, nothing was
+  // interrupted.
   if (state.GameRunning && state.Phase == PhaseCode::HandPlayed) TableTick(table_, effects_);
   if (!state.GameRunning || state.GameOver) return;
   InterruptGame(table_, effects_);

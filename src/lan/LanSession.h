@@ -102,7 +102,8 @@ class LanSession {
  private:
   class LanEffects final : public ForwardingEffects {
    public:
-    LanEffects(TableEffects& inner, LanSession& session) : ForwardingEffects(inner), session_(session) {}
+    LanEffects(TableEffects& inner, LanSession& session)
+        : ForwardingEffects(inner), session_(session) {}
     void Announce(std::string_view message) override { session_.AnnounceAction(message); }
     void SendDeck() override { session_.SendDeal(); }
     void CloseLan() override {

@@ -13,7 +13,8 @@
 namespace vantor {
 namespace {
 
-// A one-line HTTP server on 127.0.0.1 that answers every request alike and remembers the path asked for.
+// A one-line HTTP server on 127.0.0.1 that answers every request alike and remembers the path asked
+// for.
 class TinyHttpServer {
  public:
   explicit TinyHttpServer(QByteArray response) : response_(std::move(response)) {
@@ -49,13 +50,15 @@ std::optional<QString> Lookup(const QUrl& service) {
 }
 
 TEST(AddressLookupTest, TheServiceTellsTheOutsideAddress) {
-  TinyHttpServer service("HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n203.0.113.7");
+  TinyHttpServer service(
+      "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n203.0.113.7");
   EXPECT_EQ(Lookup(service.Url("/qel/")), "203.0.113.7");
   EXPECT_EQ(service.RequestLine, "GET /qel/get_ip.php HTTP/1.1");
 }
 
 TEST(AddressLookupTest, AFailedRequestGivesAnEmptyBox) {
-  TinyHttpServer missing("HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!");
+  TinyHttpServer missing(
+      "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!");
   EXPECT_EQ(Lookup(missing.Url("")), "");
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost);

@@ -54,7 +54,8 @@ class LanTcpTest : public testing::Test {
   Instance& AddServer() {
     auto instance = std::make_unique<Instance>();
     instance->effects.Player = {"Boss", 0, 0};
-    instance->server = std::make_unique<LanServer>(instance->table, instance->effects, instance->events);
+    instance->server =
+        std::make_unique<LanServer>(instance->table, instance->effects, instance->events);
     EXPECT_TRUE(instance->server->Listen(0, "Boss", QHostAddress::LocalHost));
     instances.push_back(std::move(instance));
     return *instances.back();
@@ -62,7 +63,8 @@ class LanTcpTest : public testing::Test {
   Instance& AddClient(const std::string& name) {
     auto instance = std::make_unique<Instance>();
     instance->effects.Player = {name, 0, 0};
-    instance->client = std::make_unique<LanClient>(instance->table, instance->effects, instance->events);
+    instance->client =
+        std::make_unique<LanClient>(instance->table, instance->effects, instance->events);
     instance->client->Connect("127.0.0.1", Server().server->Port(), name);
     instances.push_back(std::move(instance));
     return *instances.back();
@@ -86,7 +88,8 @@ class LanTcpTest : public testing::Test {
     for (int i = 0; i < clients; ++i) AddClient(std::string(1, static_cast<char>('A' + i)) + "nn");
     ASSERT_TRUE(PumpUntil([&] {
       for (const auto& instance : instances) {
-        if (instance->client && instance->client->Session().Stage() != HandshakeStage::Seated) return false;
+        if (instance->client && instance->client->Session().Stage() != HandshakeStage::Seated)
+          return false;
       }
       return true;
     }));
@@ -129,8 +132,9 @@ TEST_P(LanWholeGameTest, EveryInstanceEndsWithTheSameScores) {
   EXPECT_GE(Server().table.State.HandNo, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(People, LanWholeGameTest, testing::Values(1, 3),
-                         [](const auto& info) { return std::to_string(info.param + 1) + "People"; });
+INSTANTIATE_TEST_SUITE_P(People, LanWholeGameTest, testing::Values(1, 3), [](const auto& info) {
+  return std::to_string(info.param + 1) + "People";
+});
 
 TEST_F(LanTcpTest, AClientDroppingOutBringsEveryoneElseBackToTheMenu) {
   OpenTable(3);
