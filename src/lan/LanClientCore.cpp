@@ -32,7 +32,7 @@ void LanClientCore::Read(std::string_view bytes) {
     if (!open_) return;
     switch (piece.Kind) {
       case WireKind::Chat:
-        ChatArrived(piece.Bytes);
+        ChatRead(piece.Bytes);
         break;
       case WireKind::Abort:
         Abort();
@@ -164,13 +164,13 @@ void LanClientCore::ServerAction(std::string_view bytes) {
   }
 }
 
-void LanClientCore::ChatArrived(std::string_view bytes) {
+void LanClientCore::ChatRead(std::string_view bytes) {
   const std::optional<ChatText> chat = ParseChat(bytes);
   if (!chat || chat->Sender == OwnRole()) {
     Ignore();
     return;
   }
-  ShowChatLine(chat->Sender, chat->Text);
+  ChatArrived(*chat);
 }
 
 void LanClientCore::Abort() {

@@ -44,7 +44,7 @@ class LanClientCore final : public LanSession {
   void DealArrived(std::string_view bytes);
   bool ActionAllowed(const GameAction& action);
   void ServerAction(std::string_view bytes);
-  void ChatArrived(std::string_view bytes);
+  void ChatRead(std::string_view bytes);
   void Abort();
 
   ClientWire& wire_;

@@ -170,7 +170,7 @@ void LanServerCore::RelayChat(int peer, std::string_view bytes) {
     return;
   }
   LanBroadcast(chat->Sender, bytes);
-  ShowChatLine(chat->Sender, chat->Text);
+  ChatArrived(*chat);
 }
 
 void LanServerCore::ClientAction(int peer, std::string_view bytes) {

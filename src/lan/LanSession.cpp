@@ -60,9 +60,13 @@ void LanSession::ApplyMove(const GameAction& action) {
 }
 
 void LanSession::ShowChatLine(int sender, std::string_view text) {
-  effects_.PlaySound("WToMenK", false);
   chat_.ShowChatLine(sender, text);
   events_.ChatChanged();
+}
+
+void LanSession::ChatArrived(const ChatText& chat) {
+  effects_.PlaySound("WToMenK", false);
+  ShowChatLine(chat.Sender, chat.Text);
 }
 
 void LanSession::PlaceNames(const RoleNames& names) {

@@ -91,6 +91,8 @@ class LanSession {
   bool MoveAllowed(const GameAction& action);
   void ApplyMove(const GameAction& action);
   void ShowChatLine(int sender, std::string_view text);
+  // A peer's chat line: a sound, then the line.
+  void ChatArrived(const ChatText& chat);
   // The names of roles 1..4 placed at this instance's seats.
   void PlaceNames(const RoleNames& names);
   void InterruptLanGame();

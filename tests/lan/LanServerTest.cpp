@@ -170,6 +170,7 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
   EXPECT_EQ(SentTo(0), std::vector<std::string>{"s1hello there, ho"});
   EXPECT_TRUE(SentTo(1).empty());
   EXPECT_EQ(server.Chat().Lines().back().Text, "hello there, ho");
+  EXPECT_FALSE(effects.Saw("sound WToMenK"));  // only a line from someone else rings
   server.SendChat("");
   EXPECT_EQ(SentTo(0).size(), 1u);
 }
