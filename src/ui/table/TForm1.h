@@ -9,6 +9,7 @@
 
 #include "Table.h"
 #include "TableEffects.h"
+#include "CardPictures.h"
 #include "Settings.h"
 #include "WindowScale.h"
 
@@ -45,6 +46,7 @@ class TForm1 : public QWidget, public TableEffects {
   // Where the cards of a hand lie in its box since it was last drawn.
   const std::vector<int>& HandPositions(SeatIndex seat) const { return handPositions_[seat - 1]; }
   QSize CardSize() const { return cardSize_; }
+  const pictures::CardPictures& Cards() const { return cards_; }
 
   // Chooses a window size (1..5) and lays the current screen out again.
   void SetWindowSize(int sizeIndex);
@@ -128,12 +130,16 @@ class TForm1 : public QWidget, public TableEffects {
   void DrawPlayedCard(SeatIndex seat, CardCode card);
   QRect CentreCell(SeatIndex seat) const;
   QRect Place(const QRect& base) const { return scale_.PlaceBox(base); }
-  void LoadBackground();
+  // The cloth of the menu or the table, by that screen's design.
+  void LoadBackground(bool graphicsDesign);
+  void LoadCards();
 
   Settings& settings_;
   WindowScale scale_;
   QSize cardSize_{71, 96};
   QImage background_;
+  bool backgroundDesign_ = false;  // the cloth on show is the graphics pack's
+  pictures::CardPictures cards_;
   Table table_;
   QString playerName_;
   double playerRating_ = 0.0;
