@@ -1,11 +1,23 @@
 #include <QApplication>
 
+#include "FontFallbacks.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+#include "Sound.h"
 #include "TForm1.h"
+#include "TextCatalogue.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vantor");
+  vantor::Settings& settings = vantor::CurrentSettings();
+  settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));
+  vantor::SetLanguage(settings.LangIndex);
+  vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
+  vantor::SetSoundOn(settings.Sound);
+  vantor::SetMusicOn(settings.Music);
   vantor::TForm1 form;
   form.show();
+  vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
   return QApplication::exec();
 }

@@ -73,7 +73,10 @@ void LanSession::PlaceNames(const RoleNames& names) {
 void LanSession::InterruptLanGame() {
   chatEnabled_ = false;
   stage_ = HandshakeStage::Idle;
-  if (!table_.State.GameRunning || table_.State.GameOver) return;
+  TableState& state = table_.State;
+  // The last trick may be collected and not yet scored; if it ended the game, nothing was interrupted.
+  if (state.GameRunning && state.Phase == PhaseCode::HandPlayed) TableTick(table_, effects_);
+  if (!state.GameRunning || state.GameOver) return;
   InterruptGame(table_, effects_);
   events_.GameInterrupted();
 }

@@ -6,6 +6,7 @@
 #include "Deck.h"
 #include "HandFlow.h"
 #include "LanFakes.h"
+#include "LanTexts.h"
 #include "RoleSeat.h"
 #include "TableBuilder.h"
 
@@ -225,8 +226,10 @@ TEST_F(LanClientTest, AfterTheLastHandTheServerClosingIsSilent) {
 
 TEST_F(LanClientTest, AClientWhoseServerIsAbsentSaysSoAfterASecondAndCancels) {
   client.Open("Bob");
+  EXPECT_EQ(WaitStatusText(client.Wait().Status), "Expectation of game...");
   client.WaitTick();
   EXPECT_EQ(client.Wait().Status, WaitStatus::NoAccessibleGames);  // nobody seated it within the second
+  EXPECT_EQ(WaitStatusText(client.Wait().Status), "There are no accessible games");
   client.ConnectionLost();
   EXPECT_EQ(events.Interruptions, 0);
   EXPECT_EQ(client.Stage(), HandshakeStage::Waiting);

@@ -4,6 +4,7 @@
 #include "ChooseCard.h"
 #include "HandFlow.h"
 #include "LanFakes.h"
+#include "LanTexts.h"
 #include "SelfPlay.h"
 #include "TableBuilder.h"
 #include "TrickPlay.h"
@@ -243,6 +244,7 @@ TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {
   EXPECT_EQ(events.Interruptions, 1);
   EXPECT_TRUE(effects.Saw("sound WWrongs"));
   EXPECT_FALSE(server.ChatEnabled());
+  EXPECT_EQ(InterruptionText(), "One of player has interrupted game!\n\rPress OK for exit to the main menu...");
 }
 
 TEST_F(LanServerTest, LosingAClientDuringTheWaitStartsTheSeatingOver) {

@@ -11,12 +11,14 @@ Samples Finished(Samples samples, double peak) {
 }
 
 // A card leaving the hand and landing on the cloth: a short crack of paper
-// over a soft thump. The brighter variant cuts through for the first spade.
+// over a soft thump, then the card sliding to rest. The brighter variant cuts
+// through for the first spade.
 void AddCardSnap(Samples& out, double at, bool bright, std::uint32_t seed) {
   const NoiseBurst crack{0.055, bright ? 1600.0 : 900.0, bright ? 9000.0 : 5000.0, bright ? 75.0 : 90.0};
   AddNoise(out, at, crack, 1.0, seed);
   AddNoise(out, at + 0.009, {0.03, 600, 3500, 140}, 0.45, seed + 1);
   AddTone(out, at, 0.05, 190, 0.35, {{{1.0, 1.0, 60.0}}, 0.001, 0.01});
+  AddNoise(out, at + 0.012, {0.09, 700, 3000, 28}, 0.12, seed + 2);
 }
 
 // Opening a window: two quick rising chimes over a breath of air.

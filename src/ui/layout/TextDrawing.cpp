@@ -2,33 +2,31 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
+#include "Settings.h"
 #include "WindowScale.h"
 
 namespace vantor {
+namespace {
 
-FontSet& CurrentFonts() {
-  static FontSet fonts;
-  return fonts;
+// The settings' index of a font slot, -1 for any other name.
+int SlotIndex(const QString& slot) {
+  static const QStringList names = {"decor", "serif", "fixed", "conew"};
+  return static_cast<int>(names.indexOf(slot));
 }
 
+}  // namespace
+
 int FontHeight(int n, const QString& slot) {
-  const FontSet& fonts = CurrentFonts();
-  int percent = 100;
-  if (slot == "decor") percent = fonts.Decor.Percent;
-  else if (slot == "serif") percent = fonts.Serif.Percent;
-  else if (slot == "fixed") percent = fonts.Fixed.Percent;
-  else if (slot == "conew") percent = fonts.Conew.Percent;
-  return WindowScale::Round(n * percent / 100.0);
+  const int index = SlotIndex(slot);
+  if (index < 0) return n;
+  return WindowScale::Round(n * CurrentSettings().FontScales[index] / 100.0);
 }
 
 QFont SlotFont(const QString& slot, int pixels, bool bold) {
-  const FontSet& fonts = CurrentFonts();
-  QString family = fonts.Decor.Family;
-  if (slot == "serif") family = fonts.Serif.Family;
-  else if (slot == "fixed") family = fonts.Fixed.Family;
-  else if (slot == "conew") family = fonts.Conew.Family;
-  QFont font(family);
+  const int index = std::max(0, SlotIndex(slot));
+  QFont font(CurrentSettings().FontNames[index]);
   font.setPixelSize(std::max(1, FontHeight(pixels, slot)));
   font.setBold(bold);
   return font;

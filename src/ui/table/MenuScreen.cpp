@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTime>
 
+#include "LanguageTables.h"
 #include "LogoColours.h"
 #include "PictureBox.h"
 #include "ProgramArt.h"
@@ -11,6 +12,7 @@
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
@@ -34,7 +36,9 @@ constexpr int FlameOrders[6][6] = {{0, 1, 2, 3, 4, 5}, {2, 4, 0, 5, 1, 3}, {5, 3
 constexpr const char* ClockFaces[] = {"GAClock", "GGClock", "GLClock", "GNClock",
                                       "GRClock", "GVClock", "GYClock"};
 
-QString T(const TextEntry& entry) { return QString::fromUtf8(Text(entry)); }
+QString LocalisedPicture(std::string_view base) {
+  return QString::fromStdString(LocalisedPictureName(base, CurrentLanguage()));
+}
 
 void DrawFitted(PictureBox* box, const QImage& picture) {
   box->RepaintFromBackground();
@@ -87,13 +91,13 @@ void TForm1::CreateMenuControls() {
   }
   connect(bMode_, &QPushButton::clicked, this, [this] {
     PlayTableSound("WOpenFo", false);
-    options_.ClubRanking = options_.ClubRanking == 1 ? 2 : 1;
-    panel4_->setText(T(options_.ClubRanking == 1 ? texts::TheMembersOfClubGamesScore
+    settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
+    panel4_->setText(UiText(settings_.ClubRanking == 1 ? texts::TheMembersOfClubGamesScore
                                                  : texts::TheMembersOfClubGamesRating));
   });
   connect(button11_, &QPushButton::clicked, this, &QWidget::close);
   connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
-    options_.LogoColour = options_.LogoColour % LogoColourCount + 1;
+    settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
     DrawCaptionLogo();
     DrawClubLabel();
   });
@@ -117,14 +121,14 @@ void TForm1::PlaceMenuButton(QWidget* button, int left, int top, int width, int 
 }
 
 void TForm1::StyleMenuButtons() {
-  const bool pack = options_.MenuDesignPack;
+  const bool pack = settings_.PackMenuScreen;
   // The graphics pack's buttons carry a light text on their dark card style.
   const QColor packText(255, 220, 120);
   auto style = [&](TQelCardsButton* button, TColorSB scheme, const QColor& text) {
     button->SetColorSB(pack ? TColorSB::DCards : scheme);
     button->SetFontColor(pack ? packText : text);
     button->SetColorMouse(Qt::yellow);
-    button->SetOrva(options_.NewButtons);
+    button->SetOrva(settings_.NewButtons);
     QFont font("Comic Sans MS");
     font.setPixelSize(scale_.ScaleSize(16));
     font.setBold(true);
@@ -179,7 +183,7 @@ void TForm1::LayoutMenuScreen() {
     gifMenu_[i]->show();
     if (gifMovies_[i] == nullptr) continue;
     if (gifMovies_[i]->state() == QMovie::NotRunning) gifMovies_[i]->start();
-    gifMovies_[i]->setPaused(!options_.GifAnimation);
+    gifMovies_[i]->setPaused(!settings_.GifAnimation);
     DrawFitted(gifMenu_[i], gifMovies_[i]->currentImage());
   }
   PlaceSidePanels();
@@ -272,7 +276,7 @@ void TForm1::DrawClocks() {
 
 void TForm1::DrawCaptionLogo() {
   imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400), scale_.ScaleSize(70)));
-  DrawFitted(imCaption_, RecolourLogo(ProgramPicture("CapEng"), options_.LogoColour));
+  DrawFitted(imCaption_, RecolourLogo(ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
   imCaption_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }
 
@@ -280,7 +284,7 @@ void TForm1::DrawClubLabel() {
   imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350), scale_.ScaleSize(40)));
   imElite_->RepaintFromBackground();
   if (!table_.StartScreenUp) {
-    DrawFitted(imElite_, RecolourLogo(ProgramPicture(options_.LanMode ? "Net__Eng" : "EliteEng"), options_.LogoColour));
+    DrawFitted(imElite_, RecolourLogo(ProgramPicture(LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")), settings_.LogoColour));
   }
   imElite_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }

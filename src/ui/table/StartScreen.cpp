@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include "LanguageTables.h"
 #include "PictureBox.h"
 #include "ProgramArt.h"
 #include "TForm1.h"
@@ -7,7 +8,6 @@
 namespace vantor {
 namespace {
 
-constexpr const char* Title = "VANTOR";
 constexpr const char* Version = "V 5.7f";
 constexpr int TitleTop = 150;
 constexpr int TicksPerLetter = 8;
@@ -30,7 +30,7 @@ int TitleWidth(const QString& title, const QFontMetrics& metrics) {
 
 // The start picture in base coordinates: frames, the title up to `letters`
 // letters, the logos and the version.
-QImage StartPicture(int letters, int glow) {
+QImage StartPicture(const QString& title, int letters, int glow) {
   QImage picture(BaseWidth, BaseHeight, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::black);
   QPainter painter(&picture);
@@ -44,7 +44,6 @@ QImage StartPicture(int letters, int glow) {
   titleFont.setPixelSize(44);
   titleFont.setBold(true);
   painter.setFont(titleFont);
-  const QString title = QString::fromUtf8(Title);
   const QFontMetrics metrics(titleFont);
   int x = (BaseWidth - TitleWidth(title, metrics)) / 2;
   for (int i = 0; i < letters && i < title.size(); ++i) {
@@ -74,7 +73,8 @@ QImage StartPicture(int letters, int glow) {
 
 void TForm1::DrawStartScreen() {
   // The letters come one by one; then a light runs along the title.
-  const int length = static_cast<int>(QString::fromUtf8(Title).size());
+  const QString title = QString::fromUtf8(CapitalTitleText(CurrentLanguage()));
+  const int length = static_cast<int>(title.size());
   const int letters = std::min(length, frame_ / TicksPerLetter + 1);
   const int glow = letters < length ? -1 : (frame_ / TicksPerLetter) % (length + 4);
   const int key = letters * 100 + glow;
@@ -85,7 +85,7 @@ void TForm1::DrawStartScreen() {
   image1_->raise();
   QPainter painter(&image1_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(image1_->rect(), StartPicture(letters, glow));
+  painter.drawImage(image1_->rect(), StartPicture(title, letters, glow));
   image1_->update();
 }
 

@@ -13,35 +13,38 @@
 #include "Bidding.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
+#include "LanguageTables.h"
 #include "PictureBox.h"
+#include "ProgramFolder.h"
+#include "SettingsFile.h"
+#include "Sound.h"
 #include "ProgramArt.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
+#include "TFormLink.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
 
-QString T(const TextEntry& entry) { return QString::fromUtf8(Text(entry)); }
-
 QString ActionCaptionText(ActionCaption caption) {
   switch (caption) {
-    case ActionCaption::ToBegin: return T(texts::ToBegin);
-    case ActionCaption::Ok: return T(texts::Ok);
-    case ActionCaption::NextGame: return T(texts::NextGame);
+    case ActionCaption::ToBegin: return UiText(texts::ToBegin);
+    case ActionCaption::Ok: return UiText(texts::Ok);
+    case ActionCaption::NextGame: return UiText(texts::NextGame);
   }
   return {};
 }
 
 }  // namespace
 
-TForm1::TForm1(const WindowOptions& options) : options_(options) {
+TForm1::TForm1() : settings_(CurrentSettings()) {
   setObjectName("TForm1");
-  setWindowTitle("Vantor");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  table_.ShowCardsAtEnd = options_.ShowCardsAtEnd;
+  table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
   SetButtonPictureSource(&ProgramPicture);
 
   image1_ = new PictureBox(this, &background_);
@@ -56,7 +59,7 @@ TForm1::TForm1(const WindowOptions& options) : options_(options) {
   timer1_.setInterval(20);
   connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-  SetWindowSize(options_.SizeIndex);
+  SetWindowSize(settings_.WindowSize);
   ApplyLanguage();
   timer1_.start();
 }
@@ -64,7 +67,7 @@ TForm1::TForm1(const WindowOptions& options) : options_(options) {
 TForm1::~TForm1() = default;
 
 void TForm1::SetWindowSize(int sizeIndex) {
-  options_.SizeIndex = sizeIndex;
+  settings_.WindowSize = sizeIndex;
   const QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const QSize maximised = display != nullptr ? display->availableGeometry().size() : QSize(BaseWidth, BaseHeight);
   const QSize client = ClientSizeOf(sizeIndex, maximised);
@@ -122,25 +125,25 @@ void TForm1::CreatePopupMenu() {
 }
 
 void TForm1::ApplyLanguage() {
-  setWindowTitle("Vantor");
-  button6_->setText(T(texts::NewPlayer));
-  button9_->setText(T(texts::TopTen));
-  button10_->setText(T(texts::Options));
-  button11_->setText(T(texts::Exit));
-  bMode_->setText(T(texts::Mode));
-  bHistory_->setText(T(texts::History));
-  panel4_->setText(T(texts::TheMembersOfClubGamesScore));
-  genCount_->setText(T(texts::GeneralScore));
-  quit_->setText(T(texts::ExitToMenu));
-  changeName_->setText(T(texts::ToChangeAName));
-  mSpeed_->setText(T(texts::Speed));
-  mConv_->setText(T(texts::Convention));
-  help_->setText(T(texts::Help));
-  book_->setText(T(texts::Comment));
-  about_->setText(T(texts::About));
-  mRadio_->setText(T(texts::Radio));
-  mChat_->setText(T(texts::Chat));
-  button8_->setText(T(texts::ExitToMenu));
+  setWindowTitle(QString::fromUtf8(TitleText(CurrentLanguage())));
+  button6_->setText(UiText(texts::NewPlayer));
+  button9_->setText(UiText(texts::TopTen));
+  button10_->setText(UiText(texts::Options));
+  button11_->setText(UiText(texts::Exit));
+  bMode_->setText(UiText(texts::Mode));
+  bHistory_->setText(UiText(texts::History));
+  panel4_->setText(UiText(texts::TheMembersOfClubGamesScore));
+  genCount_->setText(UiText(texts::GeneralScore));
+  quit_->setText(UiText(texts::ExitToMenu));
+  changeName_->setText(UiText(texts::ToChangeAName));
+  mSpeed_->setText(UiText(texts::Speed));
+  mConv_->setText(UiText(texts::Convention));
+  help_->setText(UiText(texts::Help));
+  book_->setText(UiText(texts::Comment));
+  about_->setText(UiText(texts::About));
+  mRadio_->setText(UiText(texts::Radio));
+  mChat_->setText(UiText(texts::Chat));
+  button8_->setText(UiText(texts::ExitToMenu));
   if (!table_.StartScreenUp) {
     DrawCaptionLogo();
     DrawClubLabel();
@@ -181,7 +184,7 @@ void TForm1::LeaveStartScreen() {
 
 void TForm1::NewPlayerClick() {
   bool accepted = false;
-  const QString name = QInputDialog::getText(this, windowTitle(), T(texts::NameOfTheNewPlayer),
+  const QString name = QInputDialog::getText(this, windowTitle(), UiText(texts::NameOfTheNewPlayer),
                                              QLineEdit::Normal, QString(), &accepted)
                            .trimmed();
   if (accepted && !name.isEmpty()) StartNewPlayer(name);
@@ -231,8 +234,8 @@ void TForm1::ShowBidDialog() {
 bool TForm1::ConfirmLeaving(const QString& question) {
   PlayTableSound("WOpenFo", false);
   QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-  box.button(QMessageBox::Yes)->setText(T(texts::Yes));
-  box.button(QMessageBox::No)->setText(T(texts::No));
+  box.button(QMessageBox::Yes)->setText(UiText(texts::Yes));
+  box.button(QMessageBox::No)->setText(UiText(texts::No));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -242,7 +245,7 @@ void TForm1::QuitClick() {
     PlayTableSound("WOpenFo", false);
     return;
   }
-  const QString question = T(texts::YouWantToLeaveInTheMainMenu) + "\n" + T(texts::AllDatasForWantOfItWillBeLost);
+  const QString question = UiText(texts::YouWantToLeaveInTheMainMenu) + "\n" + UiText(texts::AllDatasForWantOfItWillBeLost);
   if (!ConfirmLeaving(question)) return;
   // Ticks went on while the question was open; the game may have ended meanwhile.
   if (!table_.State.GameRunning) return;
@@ -251,12 +254,12 @@ void TForm1::QuitClick() {
 }
 
 void TForm1::GenCountClick() {
-  if (table_.State.GameRunning) ShowGameInfo();
+  if (!table_.State.GameRunning) return;
+  PlayTableSound("WOpenFo", false);
+  ShowGameInfo();
 }
 
-void TForm1::ShowComesLater() {
-  QMessageBox::information(this, windowTitle(), T(texts::ThisWindowComesInALaterVersion));
-}
+void TForm1::ShowComesLater() { ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this); }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (table_.StartScreenUp) {
@@ -278,7 +281,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (table_.State.GameRunning) {
-    const QString question = T(texts::YouWantToLeaveFromGame) + " " + T(texts::AllDatasForWantOfItWillBeLost);
+    const QString question = UiText(texts::YouWantToLeaveFromGame) + " " + UiText(texts::AllDatasForWantOfItWillBeLost);
     if (!ConfirmLeaving(question)) {
       event->ignore();
       return;
@@ -290,6 +293,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   timer1_.stop();
   CloseBidDialog();
+  const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
+  if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
+  CloseAudio();
   event->accept();
 }
 
@@ -320,6 +326,7 @@ void TForm1::ReturnedToMenu() {
   changeName_->setEnabled(false);
   mConv_->setEnabled(false);
   LayoutMenuScreen();
+  if (MusicOn()) PlayMelody(true);
 }
 
 }  // namespace vantor

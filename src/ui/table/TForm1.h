@@ -9,7 +9,7 @@
 
 #include "Table.h"
 #include "TableEffects.h"
-#include "WindowOptions.h"
+#include "Settings.h"
 #include "WindowScale.h"
 
 class QMenu;
@@ -29,12 +29,12 @@ class TForm1 : public QWidget, public TableEffects {
   Q_OBJECT
 
  public:
-  explicit TForm1(const WindowOptions& options = {});
+  // Lays itself out by the current settings.
+  TForm1();
   ~TForm1() override;
 
   const Table& GameTable() const { return table_; }
   const WindowScale& Scale() const { return scale_; }
-  const WindowOptions& Options() const { return options_; }
   QTimer& Timer1() { return timer1_; }
   TQelCardsButton* Button7() const { return button7_; }
   TQelCardsButton* Button8() const { return button8_; }
@@ -130,7 +130,7 @@ class TForm1 : public QWidget, public TableEffects {
   QRect Place(const QRect& base) const { return scale_.PlaceBox(base); }
   void LoadBackground();
 
-  WindowOptions options_;
+  Settings& settings_;
   WindowScale scale_;
   QSize cardSize_{71, 96};
   QImage background_;

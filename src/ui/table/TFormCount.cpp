@@ -6,11 +6,10 @@
 
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
-
-QString T(const TextEntry& entry) { return QString::fromUtf8(Text(entry)); }
 
 QFont WindowFont(int pixels, bool bold) {
   QFont font("Comic Sans MS");
@@ -24,13 +23,13 @@ QFont WindowFont(int pixels, bool bold) {
 TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount& count)
     : QDialog(parent) {
   setObjectName("TFormCount");
-  setWindowTitle(T(texts::Player) + ":  " + playerName);
+  setWindowTitle(UiText(texts::Player) + ":  " + playerName);
   setStyleSheet("QDialog { background: #f4ecd8; } QLabel { color: #502020; }");
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(20, 14, 20, 14);
   column->setSpacing(10);
-  auto* heading = new QLabel(T(texts::InformationAboutGame), this);
+  auto* heading = new QLabel(UiText(texts::InformationAboutGame), this);
   heading->setObjectName("Label1");
   heading->setFont(WindowFont(22, true));
   heading->setAlignment(Qt::AlignCenter);
@@ -50,7 +49,7 @@ TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount&
   grid->setHorizontalSpacing(24);
   grid->setVerticalSpacing(4);
   for (int i = 0; i < 7; ++i) {
-    auto* label = new QLabel(T(*rows[i].first), this);
+    auto* label = new QLabel(UiText(*rows[i].first), this);
     label->setObjectName(QString("Label%1a").arg(i + 1));
     label->setFont(WindowFont(16, false));
     auto* value = new QLabel(QString::fromStdString(rows[i].second).trimmed(), this);
@@ -63,7 +62,7 @@ TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount&
   }
   column->addLayout(grid);
 
-  auto* ok = new TQelCardsButton(T(texts::Ok), this);
+  auto* ok = new TQelCardsButton(UiText(texts::Ok), this);
   ok->setObjectName("Button1");
   ok->setFixedSize(100, 30);
   ok->setFont(WindowFont(16, true));

@@ -6,6 +6,7 @@
 
 #include "Bidding.h"
 #include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
@@ -25,7 +26,7 @@ QRect GridCell(int n) {
 }
 
 QString Caption(int n) {
-  return n == TFormTorg::NilButton ? QString::fromUtf8(Text(texts::Misere)) : QString::number(n);
+  return n == TFormTorg::NilButton ? UiText(texts::Misere) : QString::number(n);
 }
 
 QFont ButtonFont(int pixels) {
@@ -72,7 +73,7 @@ void TFormTorg::Prepare(int partnerBid, bool styled) {
   dialogMayClose_ = false;
   styled_ = styled;
   typed_ = -1;
-  setWindowTitle(QString::fromUtf8(Text(texts::Trade)));
+  setWindowTitle(UiText(texts::Trade));
   setAutoFillBackground(true);
   QPalette palette = QDialog::palette();
   palette.setColor(QPalette::Window, styled ? QColor(Qt::black) : QWidget::palette().color(QPalette::Button));

@@ -7,16 +7,16 @@
 #include "PictureBox.h"
 #include "ProgramArt.h"
 #include "Scoring.h"
+#include "Sound.h"
 #include "TForm1.h"
 #include "TableSounds.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
+#include "UiText.h"
 #include "TrickPlay.h"
 
 namespace vantor {
 namespace {
-
-QString T(const TextEntry& entry) { return QString::fromUtf8(Text(entry)); }
 
 int BidSum(const TableState& state, int team) {
   const int first = team;  // seats 1 and 3, or 2 and 4
@@ -30,6 +30,7 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + posi
 }  // namespace
 
 void TForm1::TableOpened() {
+  PlayMelody(false);
   LayoutTable();
   for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);
@@ -56,14 +57,14 @@ void TForm1::HandDealt() {
     if (!frame.isNull()) painter.drawImage(0, 0, frame);
   }
   imageMemo_->update();
-  imageKon_->setToolTip(T(texts::Game) + ": " + QString::number(state.GamesCounter) + " / " +
+  imageKon_->setToolTip(UiText(texts::Game) + ": " + QString::number(state.GamesCounter) + " / " +
                         (table_.Seating.TournamentMode ? "1" : "20"));
 }
 
 void TForm1::BidShown(SeatIndex seat) {
   const TableState& state = table_.State;
   const bool first = seat == state.FirstBidder;
-  DrawSpeechBubble(seat, T(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first, first);
+  DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first, first);
 }
 
 void TForm1::DrawBoardsWithBids(bool redraw) {
@@ -86,7 +87,7 @@ void TForm1::DrawBidBubbles(SeatIndex pointer) {
   for (int seat = 1; seat <= SeatCount; ++seat) {
     // A nil bidder who has taken a trick is shown in red.
     const char colour = state.Bids[seat] == 0 && state.SeatTricks[seat] > 0 ? 'r' : 'b';
-    DrawSpeechBubble(seat, T(texts::ITake) + " " + QString::number(state.Bids[seat]), colour,
+    DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), colour,
                      seat == state.FirstBidder, seat == pointer);
   }
 }
@@ -135,7 +136,7 @@ void TForm1::DrawScoreTable(const HandScore& score) {
   for (int k = 0; k < 9; ++k) {
     const int y = scale_.ScaleSize(12 + 2 + 19 * k);
     QFont labelFont = valueFont;
-    const QString label = T(*rows[k].first) + ":";
+    const QString label = UiText(*rows[k].first) + ":";
     const int natural = QFontMetrics(labelFont).horizontalAdvance(label);
     if (natural > labelRoom) labelFont.setStretch(std::max(50, 100 * labelRoom / natural));
     painter.setFont(labelFont);

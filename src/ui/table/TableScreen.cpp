@@ -10,6 +10,7 @@
 #include "TableGeometry.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
@@ -86,14 +87,14 @@ void TForm1::LayoutTable() {
     if (movie != nullptr) movie->setPaused(true);
   }
 
-  const bool pack = options_.TableDesignPack;
+  const bool pack = settings_.PackTableScreen;
   QFont commandFont("Comic Sans MS");
   commandFont.setPixelSize(scale_.ScaleSize(16));
   commandFont.setBold(true);
   for (TQelCardsButton* button : {button7_, button8_}) {
     button->SetColorSB(pack ? TColorSB::DCards : TColorSB::DRed);
     button->SetFontColor(pack ? QColor(255, 220, 120) : QColor(Qt::white));
-    button->SetOrva(options_.NewButtons);
+    button->SetOrva(settings_.NewButtons);
     button->setFont(commandFont);
   }
   button7_->setGeometry(Place(geometry::ActionButton));
@@ -248,7 +249,7 @@ void TForm1::DrawRoundCounter() {
   }
   painter.setFont(SlotFont("decor", scale_.ScaleSize(28)));
   painter.setPen(Qt::blue);
-  const QString text = QString::fromUtf8(Text(texts::Round)) + " " + QString::number(table_.State.HandNo & 0xFF);
+  const QString text = UiText(texts::Round) + " " + QString::number(table_.State.HandNo & 0xFF);
   DrawCentred(painter, text, 0, imageKon_->width(), scale_.ScaleSize(15));
   imageKon_->update();
 }

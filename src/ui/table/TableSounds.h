@@ -7,8 +7,9 @@
 
 namespace vantor {
 
-// Every sound of the table and its windows goes through here, to the sound
-// module when it is there. A listener sees each request first (tests use it).
+// Every sound of the table and its windows goes through here to the sound
+// module. A listener sees each request first, whether sound is on or not
+// (tests use it).
 void PlayTableSound(std::string_view name, bool wait);
 
 // Speaks a card's name (a right click on a card); the voice does not depend on the sound option.

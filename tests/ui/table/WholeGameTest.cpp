@@ -7,11 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Bidding.h"
 #include "ChooseCard.h"
 #include "ComputerBid.h"
 #include "Hand.h"
 #include "PictureBox.h"
 #include "SelfPlay.h"
+#include "Sound.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
 #include "TForm1.h"
@@ -31,6 +33,8 @@ constexpr int StepLimit = 100000;
 class WholeGameTest : public testing::Test {
  protected:
   void SetUp() override {
+    // The listener still hears every request; the sound device stays quiet.
+    SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
     form.SetShuffleSeeds([this] { return seed++; });
     form.show();
@@ -115,7 +119,7 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
       ASSERT_EQ(State().Phase, 4);
       TableState scratch = State();
       ComputerBid(scratch, 4, NotBid);
-      const int bid = scratch.Bids[4];
+      const int bid = NearestAllowedBid(State().Bids[2], scratch.Bids[4]);
       dialog->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_EQ(State().Bids[4], bid);

@@ -1,0 +1,64 @@
+#include "PackDownload.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+#include <array>
+
+#include "ResourcePack.h"
+
+namespace vantor::pictures {
+namespace {
+
+constexpr std::array<const char*, DownloadablePackCount> downloadFiles{
+    "QelCards06A.dll", "QelCards06B.dll", "QelBackG03.dll", "QelCalendar01.dll", "QelRadio.rad",
+    "QelRadio02.dll",  "QelCVoice3.dll",  "QelCards06C.dll", "QelCGraph1.dll"};
+
+}  // namespace
+
+QString DownloadPackFile(int n) {
+  return n >= 1 && n <= DownloadablePackCount ? QString::fromLatin1(downloadFiles[n - 1]) : QString();
+}
+
+QUrl DownloadServer() {
+  const QSettings config(QDir(ProgramFolder()).filePath("vantor.conf"), QSettings::IniFormat);
+  return QUrl(config.value("Downloads/Server").toString());
+}
+
+bool DownloadPack(int n, const QUrl& server, int timeoutMs) {
+  const QString file = DownloadPackFile(n);
+  if (file.isEmpty() || !server.isValid() || server.isRelative()) return false;
+  QUrl address = server;
+  QString path = address.path();
+  if (path.endsWith('/')) path.chop(1);
+  address.setPath(path + "/downloads/progr/cards/" + file);
+
+  QNetworkAccessManager network;
+  QNetworkReply* reply = network.get(QNetworkRequest(address));
+  QEventLoop wait;
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  QObject::connect(&timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
+  QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+  timeout.start(timeoutMs);
+  wait.exec();
+  const bool ok = reply->error() == QNetworkReply::NoError &&
+                  reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+  const QByteArray body = ok ? reply->readAll() : QByteArray();
+  reply->deleteLater();
+  if (!ok || body.isEmpty()) return false;
+
+  QDir parent(ProgramFolder());
+  if (!parent.cdUp()) return false;
+  QSaveFile target(parent.filePath(file));
+  return target.open(QIODevice::WriteOnly) && target.write(body) == body.size() && target.commit();
+}
+
+bool DownloadPack(int n) { return DownloadPack(n, DownloadServer()); }
+
+}  // namespace vantor::pictures

@@ -1,0 +1,31 @@
+#include "PackFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "PictureNotice.h"
+#include "TextCatalogue.h"
+
+PackFolder::PackFolder() : oldHome_(qgetenv("VANTOR_HOME")) {
+  vantor::SetLanguage(0);
+  QDir(root_.path()).mkpath("program");
+  qputenv("VANTOR_HOME", Program().toUtf8());
+  vantor::pictures::SetNoticeSink([this](const QString& line) { notices_.append(line); });
+}
+
+PackFolder::~PackFolder() {
+  vantor::pictures::SetNoticeSink(nullptr);
+  if (oldHome_.isEmpty()) qunsetenv("VANTOR_HOME");
+  else qputenv("VANTOR_HOME", oldHome_);
+}
+
+QString PackFolder::Program() const { return root_.filePath("program"); }
+QString PackFolder::Parent() const { return root_.path(); }
+
+void PackFolder::Install(const QString& pack, bool inParent) const {
+  const QString from = QDir(VANTOR_BUILT_PACKS).filePath(pack);
+  const QString to = QDir(inParent ? Parent() : Program()).filePath(pack);
+  ASSERT_TRUE(QFile::link(from, to)) << from.toStdString();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary program folder (VANTOR_HOME) inside a temporary parent, with
+// copies of the chosen packs that the build made, and a recorder of notices.
+class PackFolder {
+ public:
+  PackFolder();
+  ~PackFolder();
+  // Copies a built pack into the program folder, or into its parent.
+  void Install(const QString& pack, bool inParent = false) const;
+  QString Program() const;
+  QString Parent() const;
+  const QStringList& Notices() const { return notices_; }
+
+ private:
+  QTemporaryDir root_;
+  QStringList notices_;
+  QByteArray oldHome_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace vantor::art {
+
+// One named picture of a pack, drawn and encoded only when the pack is written.
+struct PackEntry {
+  QString Name;
+  std::function<QByteArray()> Encode;
+};
+using PictureList = std::vector<PackEntry>;
+
+QByteArray EncodePng(const QImage& image);
+QByteArray EncodeJpeg(const QImage& image, int quality = 88);
+
+void AddPng(PictureList& list, const QString& name, std::function<QImage()> draw);
+void AddJpeg(PictureList& list, const QString& name, std::function<QImage()> draw);
+
+// The built-in pictures of the program and the named pictures of the table
+// and menu screens, the buttons and the card marks.
+void AddTablePictures(PictureList& list);
+void AddMenuPictures(PictureList& list);
+void AddButtonPieces(PictureList& list);
+// The purple graphics design: "BGLilu", window headers, frames, clock faces.
+void AddGraphicsDesign(PictureList& list);
+
+}  // namespace vantor::art
