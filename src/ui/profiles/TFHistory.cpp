@@ -1,6 +1,7 @@
 #include "TFHistory.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -51,6 +52,14 @@ TFHistory::TFHistory(const QString& programFolder, QWidget* parent)
   listBox1_->setObjectName("ListBox1");
   listBox1_->setFont(WindowFont(14, true));
   listBox1_->setGeometry(10, 10, 260, 90);
+
+  auto* heading = new QLabel(UiText(texts::HistoryOfGames), this);
+  heading->setObjectName("Label1");
+  heading->setFont(WindowFont(22, true));
+  heading->setStyleSheet("color: #800000;");
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setWordWrap(true);
+  heading->setGeometry(280, 10, WindowWidth - 290, 90);
 
   stringGrid1_ = new QTableWidget(0, std::size(ColumnWidths), this);
   stringGrid1_->setObjectName("StringGrid1");

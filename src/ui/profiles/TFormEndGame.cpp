@@ -89,13 +89,15 @@ TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animati
     frame_ = 0;
     ShowFrame();
     animation_.setInterval(FrameMs);
-    connect(&animation_, &QTimer::timeout, this, [this] {
-      frame_ = (frame_ + 1) % RecordPictureFrames;
-      ShowFrame();
-      if (place_ >= 1 && frame_ == RecordPictureFrames - 1) animation_.stop();
-    });
+    connect(&animation_, &QTimer::timeout, this, &TFormEndGame::AnimationTick);
     animation_.start();
   }
+}
+
+void TFormEndGame::AnimationTick() {
+  frame_ = (frame_ + 1) % RecordPictureFrames;
+  ShowFrame();
+  if (place_ >= 1 && frame_ == RecordPictureFrames - 1) animation_.stop();
 }
 
 void TFormEndGame::ShowFrame() {

@@ -25,6 +25,9 @@ class TFormEndGame : public QDialog {
   // The lines shown, top to bottom.
   static QStringList Lines(int place, int cycleScore, bool lanGame);
 
+  // One step of the animated picture; the window's timer calls it while the picture moves.
+  void AnimationTick();
+  bool Animating() const { return animation_.isActive(); }
   int Frame() const { return frame_; }
   TQelCardsButton* Button1() const { return button1_; }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -9,12 +9,14 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "ClubBuilder.h"
 #include "ComputerBid.h"
 #include "Hand.h"
 #include "PictureBox.h"
 #include "SelfPlay.h"
 #include "Sound.h"
 #include "TFormCount.h"
+#include "TFormPassword.h"
 #include "TFormTorg.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
@@ -46,10 +48,10 @@ class WholeGameTest : public testing::Test {
 
   void PressNewPlayer(const QString& name) {
     QTimer::singleShot(0, [name] {
-      auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(prompt, nullptr);
-      prompt->setTextValue(name);
-      prompt->accept();
+      auto* login = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+      ASSERT_NE(login, nullptr);
+      login->Edit1()->setText(name);
+      login->Button1()->click();
     });
     form.findChild<TQelCardsButton*>("Button6")->click();
   }
@@ -95,6 +97,7 @@ class WholeGameTest : public testing::Test {
     ASSERT_EQ(State().CardsLeft[4], cards - 1) << "a legal card was not taken";
   }
 
+  testing_support::ClubFolder folder;
   TForm1 form;
   std::uint32_t seed = 1;
   std::vector<std::string> sounds;
