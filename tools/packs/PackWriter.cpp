@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace vantor::art {
 namespace {
@@ -24,6 +28,19 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
   return true;
 }
 
+// Drawing dominates the build of the packs: spread it over every core.
+std::vector<QByteArray> EncodeAll(const PictureList& list) {
+  std::vector<QByteArray> encoded(list.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < list.size(); i = next++) encoded[i] = list[i].Encode();
+  };
+  std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+  for (std::thread& worker : workers) worker = std::thread(work);
+  for (std::thread& worker : workers) worker.join();
+  return encoded;
+}
+
 }  // namespace
 
 bool WritePack(const PictureList& list, const QString& folder, const QString& pack, const QString& prefix) {
@@ -35,8 +52,10 @@ bool WritePack(const PictureList& list, const QString& folder, const QString& pa
   QString qrc;
   QTextStream out(&qrc);
   out << "<RCC>\n  <qresource prefix=\"" << prefix << "\">\n";
-  for (const PackEntry& entry : list) {
-    const QByteArray bytes = entry.Encode();
+  const std::vector<QByteArray> encoded = EncodeAll(list);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const PackEntry& entry = list[i];
+    const QByteArray& bytes = encoded[i];
     if (bytes.isEmpty()) {
       std::fprintf(stderr, "vantor-packs: %s drew nothing\n", qPrintable(entry.Name));
       return false;

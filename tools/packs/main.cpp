@@ -1,7 +1,9 @@
 // vantor-packs: draws every picture of the game and writes the resource lists
 // that the build turns into the built-in resources and the pack files.
 //
-//   vantor-packs --pack NAME --out FOLDER     pictures and FOLDER/NAME.qrc
+//   vantor-packs --pack NAME --out FOLDER [--gif-maker CONVERT]
+//                                             pictures and FOLDER/NAME.qrc; the
+//                                             animations need ImageMagick's convert
 //   vantor-packs --list                       the pack names, one a line
 //   vantor-packs --contact-sheet OUT.png [--packs FOLDER]
 //                                             every deck, back set and background
@@ -19,7 +21,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: vantor-packs --pack NAME --out FOLDER\n"
+               "usage: vantor-packs --pack NAME --out FOLDER [--gif-maker CONVERT]\n"
                "       vantor-packs --list\n"
                "       vantor-packs --contact-sheet OUT.png [--packs FOLDER]\n");
   return 2;
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
   }
   const QString pack = Option(args, "--pack"), out = Option(args, "--out");
   if (pack.isEmpty() || out.isEmpty() || !PackNames().contains(pack)) return Usage();
+  if (const QString maker = Option(args, "--gif-maker"); !maker.isEmpty()) SetGifMaker(maker);
   const QString prefix = pack == ProgramPack ? QStringLiteral("/vantor/pictures") : QStringLiteral("/");
   return WritePack(PackContents(pack), out, pack, prefix) ? 0 : 1;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageReader>
+
+#include "PackFolder.h"
 #include "ProgramPictures.h"
+#include "ResourcePack.h"
 
 namespace vantor::pictures {
 namespace {
@@ -52,6 +57,36 @@ TEST(ProgramPictures, EveryNamedPictureIsThere) {
       for (const char* piece : {"_L", "_R", "_2"}) names << QString::fromLatin1(look) + height + piece;
   for (const QString& name : names) EXPECT_FALSE(ProgramPicture(name).isNull()) << name.toStdString();
   EXPECT_TRUE(ProgramPicture("NoSuchPicture").isNull());
+}
+
+TEST(ProgramPictures, MenuAnimationsAreAnimatedGifs) {
+  for (const char* name : {"GifMenu1", "GifMenu2"}) {
+    QByteArray data = ProgramData(name);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "gif");
+    EXPECT_TRUE(reader.supportsAnimation()) << name;
+    EXPECT_GT(reader.imageCount(), 10) << name;
+    EXPECT_EQ(reader.read().size(), QSize(160, 200)) << name;
+  }
+}
+
+TEST(GraphicsPack, HoldsBackgroundHeadersFramesAndClocks) {
+  PackFolder folder;
+  folder.Install("QelCGraph1.dll");
+  const auto pack = ResourcePack::Open("QelCGraph1.dll");
+  ASSERT_TRUE(pack);
+  QStringList names{"BGLilu", "GCap300", "GLenta280x090", "GClockBG", "GBClockP", "GIcon48Opt", "GTouch"};
+  for (int digit = 0; digit <= 9; ++digit) names << QStringLiteral("GBClock%1").arg(digit);
+  for (const char* face : {"GAClock", "GGClock", "GLClock", "GNClock", "GRClock", "GVClock", "GYClock"})
+    names << face << QString::fromLatin1(face) + "M";
+  for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
+    for (const char* header : {"GFormOpt", "Options", "GFormSpeed", "Speed", "GFormPass", "Passport", "GFormEndG",
+                               "EndGame", "GFormHistory", "History", "GFormAcc1", "MyAccount", "MyAccountR",
+                               "QelGamesChat"})
+      names << QString::fromLatin1(header) + suffix;
+  for (const QString& name : names) EXPECT_FALSE(pack->Picture(name).isNull()) << name.toStdString();
+  EXPECT_EQ(pack->Picture("GClockBG").size(), QSize(115, 64));
+  EXPECT_EQ(pack->Picture("GTouch").size(), QSize(3000, 100));
 }
 
 }  // namespace

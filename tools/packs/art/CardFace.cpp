@@ -47,10 +47,10 @@ void DrawIndex(QPainter& painter, const FaceStyle& style, int suit, int rank, QS
   QFont font(style.IndexFont);
   font.setBold(true);
   font.setItalic(style.IndexItalic);
-  font.setPixelSize(qMax(8, qRound(card.height() * 0.135)));
+  font.setPixelSize(qMax(8, qRound(card.height() * 0.135 * style.IndexScale)));
   const QString text = IndexText(style, rank);
   const QFontMetricsF metrics(font);
-  const QRectF column(card.width() * 0.015, card.height() * 0.02, card.width() * 0.17,
+  const QRectF column(card.width() * 0.015, card.height() * 0.02, card.width() * 0.17 * qMin(1.15, style.IndexScale),
                       metrics.ascent());
   const double width = metrics.horizontalAdvance(text);
   painter.save();
@@ -61,7 +61,7 @@ void DrawIndex(QPainter& painter, const FaceStyle& style, int suit, int rank, QS
   if (width > column.width()) painter.scale(column.width() / width, 1.0);
   painter.drawText(QPointF(-width / 2, metrics.ascent() * 0.92), text);
   painter.restore();
-  const double pip = card.width() * 0.105;
+  const double pip = card.width() * 0.105 * qMin(1.15, style.IndexScale);
   DrawPip(painter, QRectF(column.center().x() - pip / 2, column.top() + metrics.ascent() * 1.02, pip, pip),
           suit, style.Shapes, colour);
 }

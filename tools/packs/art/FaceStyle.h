@@ -36,6 +36,7 @@ struct FaceStyle {
   int Ornament = 0;       // 0 plain, 1 inner frame line, 2 corner flourishes, 3 tinted paper pattern
   QColor OrnamentColour{180, 150, 90};
   double PipScale = 1.0;
+  double IndexScale = 1.0;
   bool CourtInFrame = true;  // court figures stand in a framed panel
 };
 

@@ -3,7 +3,9 @@
 #include "CardBack.h"
 #include "CardFace.h"
 #include "CardSize.h"
+#include "DeckStyles.h"
 #include "DeckTable.h"
+#include "SvgDeck.h"
 #include "PictureNames.h"
 #include "TableCloth.h"
 
@@ -16,10 +18,6 @@ constexpr QSize SmallCard(SmallPictureWidth, SmallPictureHeight);
 constexpr QSize SmallWindow(760, 500);
 constexpr QSize BigWindow(1520, 1000);
 
-FaceStyle StyleOfDeck(int deck) {
-  (void)deck;
-  return ClassicalStyle();
-}
 
 }  // namespace
 
@@ -31,16 +29,19 @@ QStringList PackNames() {
 void AddDeck(PictureList& list, int deck) {
   const DeckInfo info = DeckOf(deck);
   const QSize big(info.Narrow ? BigNarrowWidth : BigWideWidth, BigHeight);
-  const FaceStyle style = StyleOfDeck(deck);
+  const FaceStyle style = DeckStyle(deck);
+  const QString svg = SvgDeckFile(deck);
   for (int suit = 1; suit <= 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {
       // Borrowed number cards and aces are stored once, under the lending deck's tag.
       const QString ownerTag = rank <= 9 ? info.NumberTag : rank == 13 ? info.AceTag : info.Tag;
       if (ownerTag != info.Tag) continue;
-      AddPng(list, FaceName(suit, rank, info.Tag, QString()),
-             [=] { return DrawFace(style, suit, rank, SmallCard, true); });
-      AddPng(list, FaceName(suit, rank, info.Tag, QStringLiteral("B")),
-             [=] { return DrawFace(style, suit, rank, big, false); });
+      for (bool small : {true, false}) {
+        const QSize size = small ? SmallCard : big;
+        AddPng(list, FaceName(suit, rank, info.Tag, small ? QString() : QStringLiteral("B")), [=] {
+          return svg.isEmpty() ? DrawFace(style, suit, rank, size, small) : DrawSvgFace(svg, suit, rank, size, small);
+        });
+      }
     }
   }
 }
@@ -81,6 +82,7 @@ PictureList PackContents(const QString& pack) {
     AddTablePictures(list);
     AddMenuPictures(list);
     AddButtonPieces(list);
+    AddMenuAnimations(list);
   } else if (pack == "QelCards06A" || pack == "QelCards06B" || pack == "QelCards06C") {
     for (int deck = 1; deck < DeckCount; ++deck)
       if (DeckPackFile(deck) == pack + ".dll") AddDeck(list, deck);

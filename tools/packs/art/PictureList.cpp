@@ -1,6 +1,10 @@
 #include "PictureList.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
 
 namespace vantor::art {
 
@@ -26,6 +30,40 @@ void AddPng(PictureList& list, const QString& name, std::function<QImage()> draw
 
 void AddJpeg(PictureList& list, const QString& name, std::function<QImage()> draw) {
   list.push_back({name, [draw = std::move(draw)] { return EncodeJpeg(draw()); }});
+}
+
+namespace {
+
+QString& GifMaker() {
+  static QString path = QStringLiteral("convert");
+  return path;
+}
+
+QByteArray EncodeGif(const std::vector<QImage>& frames, int delayMs) {
+  QTemporaryDir work;
+  QStringList args{"-dispose", "Background", "-delay", QString::number(delayMs / 10), "-loop", "0"};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const QString file = work.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));
+    frames[i].save(file);
+    args << file;
+  }
+  args << "gif:-";
+  QProcess convert;
+  convert.start(GifMaker(), args);
+  if (!convert.waitForFinished(60000) || convert.exitCode() != 0) {
+    std::fprintf(stderr, "vantor-packs: %s failed: %s\n", qPrintable(GifMaker()),
+                 convert.readAllStandardError().constData());
+    return {};
+  }
+  return convert.readAllStandardOutput();
+}
+
+}  // namespace
+
+void SetGifMaker(const QString& convertPath) { GifMaker() = convertPath; }
+
+void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames, int delayMs) {
+  list.push_back({name, [frames = std::move(frames), delayMs] { return EncodeGif(frames(), delayMs); }});
 }
 
 }  // namespace vantor::art

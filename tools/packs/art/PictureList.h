@@ -20,12 +20,17 @@ QByteArray EncodeJpeg(const QImage& image, int quality = 88);
 
 void AddPng(PictureList& list, const QString& name, std::function<QImage()> draw);
 void AddJpeg(PictureList& list, const QString& name, std::function<QImage()> draw);
+// An animated GIF made from the frames by ImageMagick's convert (its path is
+// set once with SetGifMaker); frames follow each other after delayMs.
+void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames, int delayMs);
+void SetGifMaker(const QString& convertPath);
 
 // The built-in pictures of the program and the named pictures of the table
 // and menu screens, the buttons and the card marks.
 void AddTablePictures(PictureList& list);
 void AddMenuPictures(PictureList& list);
 void AddButtonPieces(PictureList& list);
+void AddMenuAnimations(PictureList& list);
 // The purple graphics design: "BGLilu", window headers, frames, clock faces.
 void AddGraphicsDesign(PictureList& list);
 
