@@ -18,6 +18,8 @@ const QString BackPack = QStringLiteral("QelCards06B.dll");
 
 int FaceIndex(int suit, int rank) { return (suit - 1) * 13 + rank - 1; }
 
+constexpr int FirstBackSlot = 52;
+
 bool IsMark(CardCode code) { return code.Rank == 'X'; }
 bool IsBack(CardCode code) { return code.Rank == '0' && code.Suit == '0'; }
 
@@ -61,6 +63,7 @@ QImage CardPictures::Fit(const QImage& picture) const {
 }
 
 void CardPictures::LoadBuiltInDeck() {
+  ForgetScaled();
   deck_ = 0;
   size_ = CardSizeFor(factor_, false);
   LoadFaces(faces_, DeckOf(0), FaceSuffix(size_.Mode), [](const QString& name) { return ProgramPicture(name); });
@@ -79,12 +82,14 @@ bool CardPictures::LoadDeck() {
     return false;
   }
   const DeckInfo info = DeckOf(deck_);
+  ForgetScaled();
   size_ = CardSizeFor(factor_, info.Narrow);
   LoadFaces(faces_, info, FaceSuffix(size_.Mode), [&](const QString& name) { return Fit(pack->Picture(name)); });
   return true;
 }
 
 void CardPictures::LoadBuiltInBacks() {
+  ForgetScaled();
   const QString suffix = BackSuffix(size_.Mode, false);
   for (int back = 1; back <= 10; ++back)
     backs_[back - 1] = back <= 7 ? ProgramPicture(BackName(back, QString(), suffix)) : QImage();
@@ -108,6 +113,7 @@ bool CardPictures::LoadBacks() {
     LoadBuiltInBacks();
     return false;
   }
+  ForgetScaled();
   const QString tag = BackSetTag(backSet_), suffix = BackSuffix(size_.Mode, narrow);
   for (int back = 1; back <= 10; ++back)
     backs_[back - 1] = back <= BackCount(backSet_) ? Fit(pack->Picture(BackName(back, tag, suffix))) : QImage();
@@ -132,6 +138,13 @@ QImage CardPictures::CardPicture(CardCode code) const {
   return faces_[FaceIndex(suit, rank)];
 }
 
+QImage CardPictures::AtCardSize(int slot, const QImage& picture) const {
+  if (picture.size() == QSize(size_.Width, size_.Height)) return picture;
+  QImage& cached = scaled_[slot];
+  if (cached.isNull()) cached = ResizePicture(picture, size_.Width, size_.Height);
+  return cached;
+}
+
 void CardPictures::DrawCard(QPainter& painter, int x, int y, CardCode code) const {
   const bool small = size_.Mode == CardMode::Small;
   if (IsMark(code)) {
@@ -144,9 +157,8 @@ void CardPictures::DrawCard(QPainter& painter, int x, int y, CardCode code) cons
   const QImage picture = CardPicture(code);
   if (picture.isNull()) return;
   if (!small) {
-    painter.drawImage(x, y, size_.Mode == CardMode::Big && picture.size() == QSize(size_.Width, size_.Height)
-                                ? picture
-                                : ResizePicture(picture, size_.Width, size_.Height));
+    const int slot = IsBack(code) ? FirstBackSlot + back_ - 1 : FaceIndex(SuitIndexOf(code.Suit), RankValueOf(code));
+    painter.drawImage(x, y, AtCardSize(slot, picture));
     return;
   }
   // A black frame line around the picture, and the four corner pixels inside

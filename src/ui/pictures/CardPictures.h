@@ -58,6 +58,10 @@ class CardPictures {
   void LoadBuiltInDeck();
   void LoadBuiltInBacks();
   QImage Fit(const QImage& picture) const;
+  // The picture of a face (0..51) or back (52..61) at the card size; the
+  // scaled modes resample each picture once, at its first drawing.
+  QImage AtCardSize(int slot, const QImage& picture) const;
+  void ForgetScaled() { scaled_.fill(QImage()); }
 
   int deck_ = 0;
   int backSet_ = 0;
@@ -66,6 +70,7 @@ class CardPictures {
   CardSize size_;
   std::array<QImage, 52> faces_;  // (suit - 1) * 13 + rank - 1
   std::array<QImage, 10> backs_;
+  mutable std::array<QImage, 62> scaled_;
 };
 
 }  // namespace vantor::pictures

@@ -4,7 +4,11 @@
 
 #include "CardPictures.h"
 #include "DeckTable.h"
+#include <QDir>
+#include <QFile>
+
 #include "PackFolder.h"
+#include "ResourcePack.h"
 
 namespace vantor::pictures {
 namespace {
@@ -80,6 +84,33 @@ TEST_F(CardPicturesTest, MissingDeckPackFallsBackToTheBuiltInDeckWithOneNotice) 
   EXPECT_EQ(cards.Deck(), 0);
   EXPECT_EQ(folder.Notices(), QStringList{"Can`t find the file QelCards06B.dll"});
   ExpectAllFaces("fallback");
+}
+
+TEST_F(CardPicturesTest, DamagedPackCountsAsMissing) {
+  QFile damaged(QDir(folder.Program()).filePath("QelCards06A.dll"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(5000, 'x'));
+  damaged.close();
+  cards.SetDeck(12);
+  EXPECT_FALSE(cards.LoadDeck());
+  EXPECT_EQ(cards.Deck(), 0);
+  EXPECT_EQ(folder.Notices(), QStringList{"Can`t find the file QelCards06A.dll"});
+  ExpectAllFaces("after a damaged pack");
+}
+
+TEST_F(CardPicturesTest, PacksOpenTogetherKeepTheirOwnPictures) {
+  // Decks 9 and 40 share the tag "Fra" in different packs.
+  folder.Install("QelCards06A.dll");
+  folder.Install("QelCards06C.dll");
+  auto frankfurt = ResourcePack::Open("QelCards06A.dll");
+  auto french = ResourcePack::Open("QelCards06C.dll");
+  ASSERT_TRUE(frankfurt && french);
+  const QImage king = frankfurt->Picture("Ch4KFraB");
+  ASSERT_FALSE(king.isNull());
+  EXPECT_NE(king, french->Picture("Ch4KFraB"));
+  french.reset();
+  EXPECT_EQ(frankfurt->Picture("Ch4KFraB"), king);
+  EXPECT_FALSE(frankfurt->Contains("Ob01MoCl1B"));
 }
 
 TEST_F(CardPicturesTest, PackInTheParentFolderIsFound) {

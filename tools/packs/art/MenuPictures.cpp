@@ -206,8 +206,11 @@ QImage Title() {
   p.setBrush(red);
   p.setPen(QPen(QColor(255, 200, 70), 3));
   p.drawPath(ribbon);
-  DrawFittedText(p, QRectF(80, 100, 440, 60), QStringLiteral("VANTOR"), Heavy(52), QColor(255, 215, 90),
-                 QColor(80, 0, 0), 4);
+  // The caption logo above already names the game: the ribbon carries the four suits.
+  for (int i = 0; i < 4; ++i) {
+    const int suit = std::array<int, 4>{4, 1, 3, 2}[i];
+    DrawPip(p, QRectF(180 + i * 64, 110, 40, 40), suit, SuitShapes::French, QColor(255, 215, 90));
+  }
   return image;
 }
 
