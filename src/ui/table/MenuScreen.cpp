@@ -7,7 +7,7 @@
 #include "LanguageTables.h"
 #include "LogoColours.h"
 #include "PictureBox.h"
-#include "ProgramArt.h"
+#include "ProgramPictures.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
@@ -92,7 +92,7 @@ void TForm1::CreateMenuControls() {
   });
 
   for (int i = 0; i < 2; ++i) {
-    const QByteArray data = ProgramData(i == 0 ? "GifMenu1" : "GifMenu2");
+    const QByteArray data = pictures::ProgramData(i == 0 ? "GifMenu1" : "GifMenu2");
     if (data.isEmpty()) continue;
     auto* buffer = new QBuffer(this);
     buffer->setData(data);
@@ -143,12 +143,13 @@ void TForm1::LayoutMenuScreen() {
   timer1_.setInterval(20);
   HideTable();
   image1_->hide();
+  if (settings_.PackMenuScreen != backgroundDesign_) LoadBackground(settings_.PackMenuScreen);
   StyleMenuButtons();
 
   const QRect title(WindowScale::Round(230 * scale_.Sx), WindowScale::Round(90 * scale_.Sy) - scale_.ScaleSize(5),
                     WindowScale::Round(300 * scale_.Sx), 3 * h);
   imTitle_->Place(title);
-  DrawFitted(imTitle_, ProgramPicture("GTitle"));
+  DrawFitted(imTitle_, pictures::ProgramPicture("GTitle"));
   imTitle_->show();
 
   const int buttonsTop = WindowScale::Round(265 * scale_.Sy);
@@ -187,7 +188,7 @@ void TForm1::PlaceSidePanels() {
   const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
   imageSvLeft_->Place(QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
   imageSvRight_->Place(QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
-  const QImage panel = ProgramPicture("GSvechi");
+  const QImage panel = pictures::ProgramPicture("Candles");
   for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
     if (!panel.isNull()) {
       QPainter painter(&side->Canvas());
@@ -199,10 +200,10 @@ void TForm1::PlaceSidePanels() {
 }
 
 void TForm1::AnimateMenu() {
-  const QImage strip = ProgramPicture("GFlame");
+  const QImage strip = pictures::ProgramPicture("Flames");
   if (!strip.isNull()) {
     const int k = frame_ % 6;
-    const QImage panel = ProgramPicture("GSvechi");
+    const QImage panel = pictures::ProgramPicture("Candles");
     int flame = 0;
     for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
       QPainter painter(&side->Canvas());
@@ -235,10 +236,10 @@ void TForm1::DrawClocks() {
 
   const QTime now = QTime::currentTime();
   QPainter digital(&clocks_[0]->Canvas());
-  const QImage face = ProgramPicture("GClockBG");
+  const QImage face = pictures::ProgramPicture("GClockBG");
   if (!face.isNull()) digital.drawImage(0, 0, face);
   auto digit = [&](int value, int x) {
-    const QImage picture = ProgramPicture(QString("GBClock%1").arg(value));
+    const QImage picture = pictures::ProgramPicture(QString("GBClock%1").arg(value));
     if (!picture.isNull()) digital.drawImage(x, 15, picture);
   };
   if (now.hour() >= 10) digit(now.hour() / 10, 14);
@@ -246,16 +247,16 @@ void TForm1::DrawClocks() {
   digit(now.minute() / 10, 61);
   digit(now.minute() % 10, 81);
   if (now.msec() >= 500) {
-    const QImage colon = ProgramPicture("GBClockP");
+    const QImage colon = pictures::ProgramPicture("GBClockP");
     if (!colon.isNull()) digital.drawImage(55, 24, colon);
   }
   clocks_[0]->update();
 
   QPainter analog(&clocks_[1]->Canvas());
   const QString faceName = ClockFaces[clockFace_ - 1];
-  const QImage dial = ProgramPicture(faceName);
+  const QImage dial = pictures::ProgramPicture(faceName);
   if (!dial.isNull()) analog.drawImage(0, 0, dial);
-  const QImage hand = ProgramPicture(faceName + "M");
+  const QImage hand = pictures::ProgramPicture(faceName + "M");
   if (!hand.isNull()) {
     analog.translate(ClockWidth / 2.0, ClockHeight / 2.0);
     analog.rotate(now.minute() * 6.0);
@@ -266,7 +267,7 @@ void TForm1::DrawClocks() {
 
 void TForm1::DrawCaptionLogo() {
   imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400), scale_.ScaleSize(70)));
-  DrawFitted(imCaption_, RecolourLogo(ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
+  DrawFitted(imCaption_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
   imCaption_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }
 
@@ -274,7 +275,7 @@ void TForm1::DrawClubLabel() {
   imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350), scale_.ScaleSize(40)));
   imElite_->RepaintFromBackground();
   if (!table_.StartScreenUp) {
-    DrawFitted(imElite_, RecolourLogo(ProgramPicture(LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")), settings_.LogoColour));
+    DrawFitted(imElite_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")), settings_.LogoColour));
   }
   imElite_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }

@@ -2,7 +2,7 @@
 
 #include "LanguageTables.h"
 #include "PictureBox.h"
-#include "ProgramArt.h"
+#include "ProgramPictures.h"
 #include "TForm1.h"
 
 namespace vantor {
@@ -54,7 +54,7 @@ QImage StartPicture(const QString& title, int letters, int glow) {
     x += metrics.horizontalAdvance(letter) + SpacingCorrection(letter);
   }
 
-  const QImage logo = ProgramPicture("Logo");
+  const QImage logo = pictures::ProgramPicture("Logo");
   if (!logo.isNull()) {
     painter.drawImage(250, 270, logo);
     painter.drawImage(445, 270, logo);

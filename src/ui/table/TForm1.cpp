@@ -18,7 +18,8 @@
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "Sound.h"
-#include "ProgramArt.h"
+#include "ProgramPictures.h"
+#include "TableBackground.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
 #include "TFormLink.h"
@@ -45,7 +46,7 @@ TForm1::TForm1() : settings_(CurrentSettings()) {
   setObjectName("TForm1");
   setAttribute(Qt::WA_OpaquePaintEvent);
   table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
-  SetButtonPictureSource(&ProgramPicture);
+  SetButtonPictureSource(&pictures::ProgramPicture);
 
   image1_ = new PictureBox(this, &background_);
   image1_->setObjectName("Image1");
@@ -72,14 +73,14 @@ void TForm1::SetWindowSize(int sizeIndex) {
   const QSize maximised = display != nullptr ? display->availableGeometry().size() : QSize(BaseWidth, BaseHeight);
   const QSize client = ClientSizeOf(sizeIndex, maximised);
   scale_ = ScaleOf(sizeIndex, maximised);
-  cardSize_ = CardSizeFor(scale_.S);
+  LoadCards();
   setFixedSize(client);
   if (display != nullptr) {
     const QRect area = display->availableGeometry();
     move(area.left() + WindowScale::Round((area.width() - client.width()) / 2.0),
          area.top() + WindowScale::Round((area.height() - client.height()) / 2.0));
   }
-  LoadBackground();
+  LoadBackground(settings_.PackMenuScreen);
   startShownKey_ = -1;
   if (table_.StartScreenUp) {
     DrawStartScreen();
@@ -89,8 +90,36 @@ void TForm1::SetWindowSize(int sizeIndex) {
   update();
 }
 
-void TForm1::LoadBackground() {
-  background_ = TableBackground(size(), !scale_.BigPictures());
+void TForm1::LoadBackground(bool graphicsDesign) {
+  pictures::BackgroundChoice choice{settings_.BackgroundPattern, settings_.BackgroundColour,
+                                    settings_.PackMenuScreen, settings_.PackTableScreen};
+  pictures::Background cloth;
+  pictures::LoadBackground(graphicsDesign, choice, !scale_.BigPictures(), size(), cloth);
+  // A missing pack has reset the choice; the settings keep what is shown.
+  settings_.BackgroundPattern = choice.Pattern;
+  settings_.BackgroundColour = choice.Colour;
+  settings_.PackMenuScreen = choice.MenuDesign;
+  settings_.PackTableScreen = choice.TableDesign;
+  backgroundDesign_ = graphicsDesign && (choice.MenuDesign || choice.TableDesign);
+  background_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  background_.fill(cloth.Colour);
+  if (!cloth.Picture.isNull()) {
+    QPainter painter(&background_);
+    painter.drawImage(0, 0, cloth.Picture);
+  }
+  update();
+}
+
+void TForm1::LoadCards() {
+  cards_.SetDeck(settings_.DeckNumber);
+  cards_.SetBackSet(settings_.BackSet);
+  cards_.SetWindowFactor(scale_.S);
+  cards_.LoadDeck();
+  cards_.LoadBacks();
+  // A missing pack falls back to the built-in pictures; the settings keep what is shown.
+  settings_.DeckNumber = cards_.Deck();
+  settings_.BackSet = cards_.BackSet();
+  cardSize_ = QSize(cards_.Size().Width, cards_.Size().Height);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

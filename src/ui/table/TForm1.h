@@ -11,6 +11,7 @@
 #include "ProfileMenu.h"
 #include "Table.h"
 #include "TableEffects.h"
+#include "CardPictures.h"
 #include "Settings.h"
 #include "WindowScale.h"
 
@@ -47,6 +48,7 @@ class TForm1 : public QWidget, public TableEffects {
   // Where the cards of a hand lie in its box since it was last drawn.
   const std::vector<int>& HandPositions(SeatIndex seat) const { return handPositions_[seat - 1]; }
   QSize CardSize() const { return cardSize_; }
+  const pictures::CardPictures& Cards() const { return cards_; }
 
   // Chooses a window size (1..5) and lays the current screen out again.
   void SetWindowSize(int sizeIndex);
@@ -140,7 +142,9 @@ class TForm1 : public QWidget, public TableEffects {
   void DrawPlayedCard(SeatIndex seat, CardCode card);
   QRect CentreCell(SeatIndex seat) const;
   QRect Place(const QRect& base) const { return scale_.PlaceBox(base); }
-  void LoadBackground();
+  // The cloth of the menu or the table, by that screen's design.
+  void LoadBackground(bool graphicsDesign);
+  void LoadCards();
   void CreateProfileControls();
   void PlaceClubPanels();
   void StartGame();
@@ -152,6 +156,8 @@ class TForm1 : public QWidget, public TableEffects {
   WindowScale scale_;
   QSize cardSize_{71, 96};
   QImage background_;
+  bool backgroundDesign_ = false;  // the cloth on show is the graphics pack's
+  pictures::CardPictures cards_;
   Table table_;
   PlayerSession session_;
   std::function<void(Table&)> gameStartHook_;

@@ -5,7 +5,7 @@
 #include "Hand.h"
 #include "HandSpread.h"
 #include "PictureBox.h"
-#include "ProgramArt.h"
+#include "ProgramPictures.h"
 #include "Scoring.h"
 #include "Sound.h"
 #include "TForm1.h"
@@ -31,6 +31,7 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + posi
 
 void TForm1::TableOpened() {
   PlayMelody(false);
+  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne : pictures::BackChange::ByWeekday);
   LayoutTable();
   for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);
@@ -50,10 +51,10 @@ void TForm1::HandDealt() {
   imageMemo_->RepaintFromBackground();
   QPainter painter(&imageMemo_->Canvas());
   if (scale_.BigPictures()) {
-    const QImage frame = ProgramPicture("RamkaERBg");
+    const QImage frame = pictures::ProgramPicture("RamkaERBg");
     if (!frame.isNull()) painter.drawImage(imageMemo_->rect(), frame);
   } else {
-    const QImage frame = ProgramPicture("RamkaERSm");
+    const QImage frame = pictures::ProgramPicture("RamkaERSm");
     if (!frame.isNull()) painter.drawImage(0, 0, frame);
   }
   imageMemo_->update();
@@ -113,13 +114,10 @@ void TForm1::DrawScoreTable(const HandScore& score) {
   QPainter painter(&imageStol_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QImage sheet = ProgramPicture("TabYR8");
+  const QImage sheet = pictures::ProgramPicture("TabYR8");
+  // The sheet covers the centre but for a one-pixel margin: 220 wide, 198 high.
   const QRect area(scale_.ScaleSize(1), scale_.ScaleSize(1), scale_.ScaleSize(220), scale_.ScaleSize(198));
-  if (sheet.isNull()) {
-    painter.fillRect(area, QColor(255, 250, 225));
-  } else {
-    painter.drawImage(area, sheet);
-  }
+  if (!sheet.isNull()) painter.drawImage(area, sheet);
   const std::pair<const TextEntry*, const OneBased<int, 2>*> rows[] = {
       {&texts::Order, &score.Order},           {&texts::Tricks, &score.Tricks},
       {&texts::ScoreOfOrder, &score.OrderScore}, {&texts::ZeroScore, &score.ZeroScore},

@@ -4,7 +4,7 @@
 
 #include "HandSpread.h"
 #include "PictureBox.h"
-#include "ProgramArt.h"
+#include "ProgramPictures.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableGeometry.h"
@@ -20,6 +20,8 @@ constexpr QRect PointsField{15, 15, 120, 31};
 constexpr QRect TricksField{55, 50, 45, 31};
 constexpr QRect BidField{105, 50, 35, 31};
 constexpr int BoardWidth = 155;
+// The code that draws the back of the current deck.
+constexpr CardCode CardBack{'0', '0'};
 
 QRect BaseRect(const geometry::Edges& edges) {
   return QRect(edges.Left, edges.Top, edges.Right - edges.Left, edges.Bottom - edges.Top);
@@ -77,6 +79,7 @@ void TForm1::CreateTableControls() {
 }
 
 void TForm1::LayoutTable() {
+  if (settings_.PackTableScreen != backgroundDesign_) LoadBackground(settings_.PackTableScreen);
   for (QWidget* menu : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_,
                                                        gifMenu_[0], gifMenu_[1], clocks_[0], clocks_[1], button6_,
                                                        panel4_, button9_, bHistory_, button10_, bMode_, button11_}) {
@@ -134,9 +137,8 @@ void TForm1::DrawHand(SeatIndex seat, bool reveal) {
   handPositions_[seat - 1] = SpreadHand(0, box->width(), count, cardSize_.width());
   const bool faceUp = seat == 4 || reveal;
   QPainter painter(&box->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int slot = 1; slot <= count; ++slot) {
-    DrawCard(painter, handPositions_[seat - 1][slot - 1], 0, state.Hands[seat][slot], faceUp, cardSize_);
+    cards_.DrawCard(painter, handPositions_[seat - 1][slot - 1], 0, faceUp ? state.Hands[seat][slot] : CardBack);
   }
   box->update();
 }
@@ -148,7 +150,7 @@ void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, 
   if (shown.isEmpty()) return;
   QPainter painter(&box->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage plate = ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
+  const QImage plate = pictures::ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
   if (!plate.isNull()) painter.drawImage(box->rect(), plate);
 
   // The largest of 18, 16 and 14 that fits the plate, never smaller.
@@ -164,14 +166,14 @@ void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, 
   DrawCentred(painter, shown, 0, box->width(), top);
 
   if (pointer) {
-    const QImage hand = ProgramPicture("Hand_Right");
+    const QImage hand = pictures::ProgramPicture("Hand_Right");
     if (!hand.isNull()) {
       painter.drawImage(QRect(scale_.ScaleSize(10), 0, scale_.ScaleSize(30), scale_.ScaleSize(20)), hand);
     }
   }
   if (firstBidder) {
-    const QImage circle = ProgramPicture("Circle");
-    const QImage star = ProgramPicture("ZvezdaBSm");
+    const QImage circle = pictures::ProgramPicture("Circle");
+    const QImage star = pictures::ProgramPicture("ZvezdaBSm");
     if (!circle.isNull()) {
       painter.drawImage(QRect(scale_.ScaleSize(133), 0, scale_.ScaleSize(20), scale_.ScaleSize(20)), circle);
     }
@@ -185,7 +187,7 @@ void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, 
 
 void TForm1::DrawScoreBoard(int board, int points, bool redraw, int bid, int tricks) {
   PictureBox* box = board == 1 ? imageTab1_ : imageTab2_;
-  const QImage picture = ProgramPicture(scale_.BigPictures() ? "TabloBg" : "TabloSm");
+  const QImage picture = pictures::ProgramPicture(scale_.BigPictures() ? "TabloBg" : "TabloSm");
   if (redraw) box->RepaintFromBackground();
   QPainter painter(&box->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -239,7 +241,7 @@ void TForm1::DrawRoundCounter() {
   imageKon_->RepaintFromBackground();
   QPainter painter(&imageKon_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage frame = ProgramPicture(scale_.BigPictures() ? "RamkaBBBg" : "RamkaBBSm");
+  const QImage frame = pictures::ProgramPicture(scale_.BigPictures() ? "RamkaBBBg" : "RamkaBBSm");
   if (!frame.isNull()) {
     if (scale_.BigPictures()) {
       painter.drawImage(imageKon_->rect(), frame);
@@ -256,7 +258,10 @@ void TForm1::DrawRoundCounter() {
 
 QRect TForm1::CentreCell(SeatIndex seat) const {
   const QPoint offset = geometry::PlayedCardOf(seat);
-  return QRect(scale_.ScaleSize(offset.x()), scale_.ScaleSize(offset.y()), cardSize_.width(), cardSize_.height());
+  // The big cards are a little larger than twice the small ones: keep them inside the centre.
+  const int x = std::min(scale_.ScaleSize(offset.x()), imageStol_->width() - cardSize_.width());
+  const int y = std::min(scale_.ScaleSize(offset.y()), imageStol_->height() - cardSize_.height());
+  return QRect(x, y, cardSize_.width(), cardSize_.height());
 }
 
 void TForm1::RestoreCentreCell(int n) {
@@ -271,8 +276,7 @@ void TForm1::DrawPlayedCard(SeatIndex seat, CardCode card) {
   const QRect cell = CentreCell(seat);
   imageStol_->RestoreRect(cell);
   QPainter painter(&imageStol_->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  DrawCard(painter, cell.x(), cell.y(), card, true, cardSize_);
+  cards_.DrawCard(painter, cell.x(), cell.y(), card);
   imageStol_->update(cell);
 }
 

@@ -158,9 +158,13 @@ QImage PointingHand() {
 }
 
 // The score table: parchment with nine ruled rows and a column per partnership.
+// The score table's sheet, drawn at (1, 1) of the centre over 220 x 198: a
+// ruled line under each of the nine rows (text tops at 13 + 19 k on the
+// sheet) and a rule between the person's column (right edge 160) and the
+// opponents' (right edge 200).
 QImage ScoreTable() {
   const int scale = 2;
-  QImage image = Blank(QSize(198 * scale, 220 * scale));
+  QImage image = Blank(QSize(220 * scale, 198 * scale));
   QPainter p(&image);
   Smooth(p);
   const QRectF sheet(QPointF(0, 0), QSizeF(image.size()));
@@ -172,10 +176,10 @@ QImage ScoreTable() {
   p.drawRoundedRect(sheet.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale), 8 * scale, 8 * scale);
   p.setPen(QPen(QColor(128, 0, 0, 110), 0.8 * scale));
   for (int k = 0; k <= 9; ++k) {
-    const double y = (11 + 19 * k) * scale;
+    const double y = (12 + 19 * k) * scale;
     p.drawLine(QPointF(10 * scale, y), QPointF(sheet.width() - 10 * scale, y));
   }
-  p.drawLine(QPointF(152 * scale, 11 * scale), QPointF(152 * scale, (11 + 19 * 9) * scale));
+  p.drawLine(QPointF(164 * scale, 12 * scale), QPointF(164 * scale, (12 + 19 * 9) * scale));
   return image;
 }
 
