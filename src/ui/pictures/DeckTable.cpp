@@ -56,6 +56,12 @@ SuitIcon DeckSuitIcon(int deck) {
   return SuitIcon::Standard;
 }
 
+QString SuitIconName(SuitIcon icon) {
+  static const std::array<const char*, 6> names{"DeckIconStandard", "DeckIconGerman",  "DeckIconSpanish",
+                                                "DeckIconChinese",  "DeckIconItalian", "DeckIconCzech"};
+  return QString::fromLatin1(names.at(static_cast<std::size_t>(icon)));
+}
+
 QString DeckPackFile(int deck) {
   if (deck >= 1 && deck <= 31) return QStringLiteral("QelCards06A.dll");
   if (deck >= 32 && deck <= 39) return QStringLiteral("QelCards06B.dll");

@@ -22,6 +22,8 @@ enum class SuitIcon { Standard, German, Spanish, Chinese, Italian, Czech };
 // Numbers outside 0..47 give the built-in deck.
 DeckInfo DeckOf(int deck);
 SuitIcon DeckSuitIcon(int deck);
+// The program picture of that icon, 24 x 24 ("DeckIconStandard", "DeckIconGerman", ...).
+QString SuitIconName(SuitIcon icon);
 // The pack file holding the deck, "" for the built-in deck.
 QString DeckPackFile(int deck);
 

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "CardCode.h"
-
 namespace vantor::pictures {
 
 // Picture names inside the program and the packs. Faces: suit prefix, rank

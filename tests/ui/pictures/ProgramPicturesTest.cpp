@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "DeckTable.h"
 #include "PackFolder.h"
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
@@ -55,6 +56,7 @@ TEST(ProgramPictures, EveryNamedPictureIsThere) {
   for (const char* look : {"R", "Q"})
     for (const char* height : {"29", "44", "59"})
       for (const char* piece : {"_L", "_R", "_2"}) names << QString::fromLatin1(look) + height + piece;
+  for (int deck = 0; deck < DeckCount; ++deck) names << SuitIconName(DeckSuitIcon(deck));
   for (const QString& name : names) EXPECT_FALSE(ProgramPicture(name).isNull()) << name.toStdString();
   EXPECT_TRUE(ProgramPicture("NoSuchPicture").isNull());
 }

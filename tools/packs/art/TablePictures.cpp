@@ -233,6 +233,31 @@ void AddTablePictures(PictureList& list) {
     AddPng(list, QStringLiteral("GCard%1Sm").arg(name), [c] { return CardMark(c, QSize(69, 94), 3); });
     AddPng(list, QStringLiteral("GCard%1Bg").arg(name), [c] { return CardMark(c, QSize(146, 198), 5); });
   }
+  // Deck selector icons: the four suit signs of the deck's national pattern.
+  struct Icon {
+    const char* name;
+    SuitShapes shapes;
+    std::array<QColor, 4> colours;
+  };
+  const QColor red(210, 20, 30), black(15, 15, 15), green(30, 130, 40), amber(220, 160, 0), brown(120, 80, 30),
+      blue(40, 80, 160);
+  const std::array<Icon, 6> icons{{{"DeckIconStandard", SuitShapes::French, {red, red, black, black}},
+                                   {"DeckIconGerman", SuitShapes::German, {red, amber, brown, green}},
+                                   {"DeckIconSpanish", SuitShapes::Spanish, {red, amber, brown, blue}},
+                                   {"DeckIconChinese", SuitShapes::French, {red, amber, red, amber}},
+                                   {"DeckIconItalian", SuitShapes::Spanish, {blue, amber, green, red}},
+                                   {"DeckIconCzech", SuitShapes::German, {red, amber, green, brown}}}};
+  for (const Icon& icon : icons) {
+    AddPng(list, QString::fromLatin1(icon.name), [icon] {
+      QImage image = Blank(QSize(24, 24));
+      QPainter p(&image);
+      Smooth(p);
+      for (int suit = 1; suit <= 4; ++suit)
+        DrawPip(p, QRectF(((suit - 1) % 2) * 12 + 0.5, ((suit - 1) / 2) * 12 + 0.5, 11, 11), suit, icon.shapes,
+                icon.colours[suit - 1]);
+      return image;
+    });
+  }
   const std::array<const char*, 5> symbols{"", "Cher", "Bubi", "Kres", "Piki"};
   for (int suit = 1; suit <= 4; ++suit) {
     AddPng(list, QString::fromLatin1(symbols[suit]), [suit] {
