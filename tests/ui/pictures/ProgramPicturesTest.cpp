@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NamedSize{"Candles", {100, 200}}));
 
 TEST(ProgramPictures, EveryNamedPictureIsThere) {
-  QStringList names{"Circle", "ZvezdaBSm", "Hand_Right", "TabYR8", "Logo", "GTitle",
+  QStringList names{"Circle", "ZvezdaBSm", "Hand_Right", "TabYR8", "Logo", "GTitle", "GClockBG", "GBClock0",
+                    "GBClock9", "GBClockP", "GAClock", "GYClockM",
                     "GMEDAL01", "GMEDAL02", "GMEDAL03", "Cher", "Bubi", "Kres", "Piki"};
   for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
     for (const char* base : {"Cap", "Elite", "Net__", "FlagO"}) names << QString::fromLatin1(base) + suffix;

@@ -267,6 +267,12 @@ void AddGraphicsDesign(PictureList& list) {
   AddPng(list, "GFormRadioL", [] { return Ribbon(QSize(280, 80), QStringLiteral("Radio")); });
   AddPng(list, "GCap300", CapFrame);
   AddPng(list, "GLenta280x090", [] { return Ribbon(QSize(280, 90), QString()); });
+  AddClockPictures(list);
+  AddPng(list, "GIcon48Opt", IconStrip);
+  AddPng(list, "GTouch", Firework);
+}
+
+void AddClockPictures(PictureList& list) {
   AddPng(list, "GClockBG", ClockWindow);
   for (int digit = 0; digit <= 9; ++digit)
     AddPng(list, QStringLiteral("GBClock%1").arg(digit), [digit] { return ClockDigit(digit); });
@@ -283,8 +289,6 @@ void AddGraphicsDesign(PictureList& list) {
     AddPng(list, QString::fromLatin1(name), [c] { return ClockFace(c); });
     AddPng(list, QString::fromLatin1(name) + "M", MinuteHand);
   }
-  AddPng(list, "GIcon48Opt", IconStrip);
-  AddPng(list, "GTouch", Firework);
 }
 
 }  // namespace vantor::art

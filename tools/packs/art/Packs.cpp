@@ -83,6 +83,7 @@ PictureList PackContents(const QString& pack) {
     AddMenuPictures(list);
     AddButtonPieces(list);
     AddMenuAnimations(list);
+    AddClockPictures(list);
   } else if (pack == "QelCards06A" || pack == "QelCards06B" || pack == "QelCards06C") {
     for (int deck = 1; deck < DeckCount; ++deck)
       if (DeckPackFile(deck) == pack + ".dll") AddDeck(list, deck);

@@ -33,5 +33,9 @@ void AddButtonPieces(PictureList& list);
 void AddMenuAnimations(PictureList& list);
 // The purple graphics design: "BGLilu", window headers, frames, clock faces.
 void AddGraphicsDesign(PictureList& list);
+// The menu clocks: "GClockBG", digits "GBClock0".."9", "GBClockP", the seven
+// faces "GAClock".."GYClock" and their minute hands ("...M"). The menu shows
+// them in every design, so the program has them as well as the design pack.
+void AddClockPictures(PictureList& list);
 
 }  // namespace vantor::art

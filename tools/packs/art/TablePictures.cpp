@@ -157,7 +157,6 @@ QImage PointingHand() {
   return image;
 }
 
-// The score table: parchment with nine ruled rows and a column per partnership.
 // The score table's sheet, drawn at (1, 1) of the centre over 220 x 198: a
 // ruled line under each of the nine rows (text tops at 13 + 19 k on the
 // sheet) and a rule between the person's column (right edge 160) and the
