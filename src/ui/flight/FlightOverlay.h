@@ -11,6 +11,8 @@ namespace vantor {
 // Each step repaints only its rectangle, at once, since no event loop runs
 // until the motion is over.
 class FlightOverlay : public QWidget, public FlightScreen {
+  Q_OBJECT
+
  public:
   explicit FlightOverlay(QWidget* window);
 

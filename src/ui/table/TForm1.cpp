@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "Bidding.h"
+#include "CardFlight.h"
 #include "ClubListHeader.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
@@ -22,6 +23,7 @@
 #include "TableBackground.h"
 #include "TFormCount.h"
 #include "TFormTorg.h"
+#include "TableFlight.h"
 #include "TFormLink.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
@@ -54,6 +56,7 @@ TForm1::TForm1() : settings_(CurrentSettings()) {
   CreateMenuControls();
   CreateTableControls();
   CreatePopupMenu();
+  CreateFlight();
   formTorg_ = new TFormTorg(this);
   connect(formTorg_, &TFormTorg::BidChosen, this, &TForm1::HumanBidChosen);
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "PlayerSession.h"
@@ -21,7 +22,10 @@ class QMovie;
 
 namespace vantor {
 
+class CardFlight;
+class FlightOverlay;
 class PictureBox;
+class TableFlightCards;
 class TFormTorg;
 class TQelCardsButton;
 
@@ -140,6 +144,11 @@ class TForm1 : public QWidget, public TableEffects {
   void DrawBidBubbles(SeatIndex pointer);
   void DrawScoreTable(const HandScore& score);
   void DrawPlayedCard(SeatIndex seat, CardCode card);
+  // With "Fly-Cards" on: the card flies from the seat's hand to its place in the trick.
+  void FlyPlayedCard(SeatIndex seat, int slot, CardCode card);
+  // With "Fly-Cards" on: the trick slides off the table towards the winner.
+  void SweepTrickOff(SeatIndex winner);
+  void CreateFlight();
   QRect CentreCell(SeatIndex seat) const;
   QRect Place(const QRect& base) const { return scale_.PlaceBox(base); }
   // The cloth of the menu or the table, by that screen's design.
@@ -201,6 +210,10 @@ class TForm1 : public QWidget, public TableEffects {
   TQelCardsButton* button7_ = nullptr;
   TQelCardsButton* button8_ = nullptr;
   TFormTorg* formTorg_ = nullptr;
+
+  FlightOverlay* flightOverlay_ = nullptr;
+  std::unique_ptr<TableFlightCards> flightCards_;
+  std::unique_ptr<CardFlight> cardFlight_;
 
   QMenu* popupMenu1_ = nullptr;
   QAction* genCount_ = nullptr;

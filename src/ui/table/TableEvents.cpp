@@ -78,8 +78,13 @@ void TForm1::DrawBoardsWithBids(bool redraw) {
 
 void TForm1::BidSumsShown() { DrawBoardsWithBids(false); }
 
-void TForm1::CardPlayed(SeatIndex seat, int, int position) {
-  DrawPlayedCard(seat, table_.State.TrickCards[position]);
+void TForm1::CardPlayed(SeatIndex seat, int slot, int position) {
+  const CardCode card = table_.State.TrickCards[position];
+  if (settings_.FlyingCards) {
+    FlyPlayedCard(seat, slot, card);
+    return;
+  }
+  DrawPlayedCard(seat, card);
   DrawHand(seat, false);
 }
 
@@ -98,7 +103,13 @@ void TForm1::TrickDecided() {
   DrawBidBubbles(table_.State.Leader);
 }
 
-void TForm1::TrickCollected(SeatIndex) { RestoreCentreCell(0); }
+void TForm1::TrickCollected(SeatIndex winner) {
+  if (settings_.FlyingCards) {
+    SweepTrickOff(winner);
+  } else {
+    RestoreCentreCell(0);
+  }
+}
 
 void TForm1::HandScored(const HandScore& score) {
   DrawScoreTable(score);

@@ -48,6 +48,8 @@ class QuickForm : public TForm1 {
 class PlayerGamesTest : public testing::Test {
  protected:
   void SetUp() override {
+    saved = CurrentSettings();
+    CurrentSettings().FlyingCards = false;
     SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
     form.SetShuffleSeeds([this] { return seed++; });
@@ -57,7 +59,10 @@ class PlayerGamesTest : public testing::Test {
     form.show();
     form.LeaveStartScreen();
   }
-  void TearDown() override { SetSoundListener({}); }
+  void TearDown() override {
+    SetSoundListener({});
+    CurrentSettings() = saved;
+  }
 
   const TableState& State() const { return form.GameTable().State; }
   TQelCardsButton* MenuButton(const char* name) { return form.findChild<TQelCardsButton*>(name); }
@@ -119,6 +124,7 @@ class PlayerGamesTest : public testing::Test {
 
   ClubFolder folder{{Profile("Anna", 3.0, 7, 120, "ab")}};
   NoticeWatch notices;
+  Settings saved;
   QuickForm form;
   QTimer answerer;
   std::uint32_t seed = 1;

@@ -11,6 +11,7 @@
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
 #include "ComputerBid.h"
+#include "FlightOverlay.h"
 #include "Hand.h"
 #include "PictureBox.h"
 #include "SelfPlay.h"
@@ -21,6 +22,7 @@
 #include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableBuilder.h"
+#include "TableGeometry.h"
 #include "TableSounds.h"
 
 namespace vantor {
@@ -35,6 +37,9 @@ constexpr int StepLimit = 100000;
 class WholeGameTest : public testing::Test {
  protected:
   void SetUp() override {
+    saved = CurrentSettings();
+    // Flights are watched by a test of their own; here they would only take time.
+    CurrentSettings().FlyingCards = false;
     // The listener still hears every request; the sound device stays quiet.
     SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
@@ -42,7 +47,10 @@ class WholeGameTest : public testing::Test {
     form.show();
     form.LeaveStartScreen();
   }
-  void TearDown() override { SetSoundListener({}); }
+  void TearDown() override {
+    SetSoundListener({});
+    CurrentSettings() = saved;
+  }
 
   const TableState& State() const { return form.GameTable().State; }
 
@@ -97,26 +105,12 @@ class WholeGameTest : public testing::Test {
     ASSERT_EQ(State().CardsLeft[4], cards - 1) << "a legal card was not taken";
   }
 
-  testing_support::ClubFolder folder;
-  TForm1 form;
-  std::uint32_t seed = 1;
-  std::vector<std::string> sounds;
-  bool refusalSeen = false;
-  QString infoShown;
-};
-
-TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
-  PressNewPlayer("Tester");
-  ASSERT_TRUE(State().GameRunning);
-  ASSERT_TRUE(form.Button7()->isVisible());
-  int hands = 0;
-  int step = 0;
-  for (; step < StepLimit && State().GameRunning; ++step) {
+  // One thing a person does, or one tick when the table is not waiting for him.
+  void Step() {
     TFormTorg* dialog = form.FormTorg();
     if (form.Button8()->isEnabled() && form.Button8()->isVisible()) {
       form.Button8()->click();
     } else if (form.Button7()->isEnabled()) {
-      if (State().Phase == PhaseCode::HandScored) ++hands;
       form.Button7()->click();
     } else if (dialog->isVisible()) {
       ASSERT_EQ(State().Phase, 4);
@@ -132,6 +126,26 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
       ASSERT_TRUE(form.Timer1().isActive()) << "the table is stuck in phase " << int(State().Phase);
       Tick();
     }
+  }
+
+  testing_support::ClubFolder folder;
+  Settings saved;
+  TForm1 form;
+  std::uint32_t seed = 1;
+  std::vector<std::string> sounds;
+  bool refusalSeen = false;
+  QString infoShown;
+};
+
+TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
+  PressNewPlayer("Tester");
+  ASSERT_TRUE(State().GameRunning);
+  ASSERT_TRUE(form.Button7()->isVisible());
+  int hands = 0;
+  int step = 0;
+  for (; step < StepLimit && State().GameRunning; ++step) {
+    if (form.Button7()->isEnabled() && State().Phase == PhaseCode::HandScored) ++hands;
+    ASSERT_NO_FATAL_FAILURE(Step());
   }
   ASSERT_LT(step, StepLimit);
   EXPECT_TRUE(refusalSeen);
@@ -170,6 +184,61 @@ TEST_F(WholeGameTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTh
   EXPECT_FALSE(form.FormTorg()->isVisible());
   EXPECT_FALSE(State().GameRunning);
   EXPECT_TRUE(form.GameTable().MenuUp);
+}
+
+// Counts how often the flight is put over the window and how many frames it paints.
+class FlightWatch : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++Motions;
+    if (event->type() == QEvent::Paint) ++Frames;
+    return false;
+  }
+  int Motions = 0;
+  int Frames = 0;
+};
+
+// With "Fly-Cards" on, each card of the first trick flies to its place and
+// is drawn there; "Ok" sweeps the four off and leaves the centre bare.
+TEST_F(WholeGameTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
+  CurrentSettings().FlyingCards = true;
+  CurrentSettings().GameSpeed = 6;
+  auto* overlay = form.findChild<FlightOverlay*>();
+  ASSERT_NE(overlay, nullptr);
+  FlightWatch watch;
+  overlay->installEventFilter(&watch);
+  PressNewPlayer("Flyer");
+  for (int step = 0; step < StepLimit && State().Phase < PhaseCode::FirstPlay; ++step) {
+    ASSERT_NO_FATAL_FAILURE(Step());
+  }
+  const QImage bare = form.ImageStol()->Canvas().copy();
+  EXPECT_EQ(watch.Motions, 0);
+
+  int played = 0;
+  for (int step = 0; step < StepLimit && State().Phase != PhaseCode::TrickComplete; ++step) {
+    ASSERT_NO_FATAL_FAILURE(Step());
+    if (State().TrickPosition - 1 != played) {
+      played = State().TrickPosition - 1;
+      EXPECT_EQ(watch.Motions, played);
+      EXPECT_FALSE(overlay->isVisible());
+    }
+  }
+  ASSERT_EQ(State().Phase, PhaseCode::TrickComplete);
+  EXPECT_EQ(watch.Motions, 4);
+  EXPECT_GT(watch.Frames, 4 * 50);
+  const QImage trick = form.ImageStol()->Canvas().copy();
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    // The middle of each seat's cell now shows a card.
+    const QPoint offset = geometry::PlayedCardOf(seat);
+    const QPoint middle(offset.x() + 35, offset.y() + 48);
+    EXPECT_NE(trick.pixel(middle), bare.pixel(middle)) << "seat " << seat;
+  }
+
+  form.Button7()->click();
+  EXPECT_EQ(watch.Motions, 5);
+  EXPECT_FALSE(overlay->isVisible());
+  EXPECT_EQ(form.ImageStol()->Canvas(), bare);
+  EXPECT_EQ(State().TrickPosition, 1);
 }
 
 }  // namespace
