@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ClubFiles.h"
+#include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   if (!vantor::VerifyClubFiles()) return 1;
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
+  const vantor::CursorKeeper cursors;
   vantor::TForm1 form;
   form.show();
   vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });

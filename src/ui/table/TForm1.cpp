@@ -317,7 +317,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::ShowGameInfo() {
   const TCount count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
-  TFormCount form(this, QString::fromStdString(table_.Player.Name), count);
+  TFormCount form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
   form.exec();
 }
 

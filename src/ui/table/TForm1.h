@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -139,6 +140,7 @@ class TForm1 : public QWidget, public TableEffects {
   void PlaceMenuButton(QWidget* button, int left, int top, int width, int height);
   void StyleMenuButtons();
   void PlaceSidePanels();
+  void LoadClocks();
   void DrawClocks();
   void DrawBoardsWithBids(bool redraw);
   void DrawBidBubbles(SeatIndex pointer);
@@ -197,6 +199,7 @@ class TForm1 : public QWidget, public TableEffects {
   TQelCardsButton* bMode_ = nullptr;
   TQelCardsButton* button11_ = nullptr;               // "Exit"
   int clockFace_ = 1;
+  QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 
   // Table screen.
   std::array<PictureBox*, SeatCount> imageCards_{};
