@@ -25,8 +25,6 @@ int BidSum(const TableState& state, int team) {
   return bid(first) + bid(first + 2);
 }
 
-// The seat whose card lies at a trick position, counted from the seat that led it.
-SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + position - 2) % SeatCount + 1; }
 
 }  // namespace
 

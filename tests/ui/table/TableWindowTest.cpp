@@ -34,7 +34,7 @@ constexpr int StepLimit = 100000;
 // "To Begin", bids in the dialog, clicks on cards, "Ok", "Next game" and
 // "Exit to menu". The person bids and plays as the computer would in his
 // chair, so the engine alone can play the same game for comparison.
-class WholeGameTest : public testing::Test {
+class TableWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     saved = CurrentSettings();
@@ -137,7 +137,7 @@ class WholeGameTest : public testing::Test {
   QString infoShown;
 };
 
-TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
+TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   PressNewPlayer("Tester");
   ASSERT_TRUE(State().GameRunning);
   ASSERT_TRUE(form.Button7()->isVisible());
@@ -165,7 +165,7 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
   EXPECT_EQ(hands + 1, State().HandNo);
 }
 
-TEST_F(WholeGameTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
+TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
   PressNewPlayer("Quitter");
   // Seat 3 bids first in a new player's first hand; the person bids next.
   ASSERT_EQ(State().FirstBidder, 3);
@@ -200,7 +200,7 @@ class FlightWatch : public QObject {
 
 // With "Fly-Cards" on, each card of the first trick flies to its place and
 // is drawn there; "Ok" sweeps the four off and leaves the centre bare.
-TEST_F(WholeGameTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
+TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   CurrentSettings().FlyingCards = true;
   CurrentSettings().GameSpeed = 6;
   auto* overlay = form.findChild<FlightOverlay*>();
@@ -239,6 +239,38 @@ TEST_F(WholeGameTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_EQ(form.ImageStol()->Canvas(), bare);
   EXPECT_EQ(State().TrickPosition, 1);
+}
+
+TEST_F(TableWindowTest, EnterPressesTheEnabledActionButton) {
+  PressNewPlayer("Keys");
+  ASSERT_EQ(State().HandStartState, HandDealt);
+  QTest::keyClick(&form, Qt::Key_Return);
+  EXPECT_EQ(State().HandStartState, HandBegun);
+  EXPECT_TRUE(form.Timer1().isActive());
+  // "Ok" is disabled until a trick is complete: Space does nothing now.
+  const TableState before = State();
+  QTest::keyClick(&form, Qt::Key_Space);
+  EXPECT_EQ(State().Phase, before.Phase);
+}
+
+TEST_F(TableWindowTest, ClosingDuringAGameAsksFirstAndNoKeepsTheGame) {
+  PressNewPlayer("Stayer");
+  auto answer = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->button(button)->click();
+    });
+  };
+  sounds.clear();
+  answer(QMessageBox::No);
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(State().GameRunning);
+  EXPECT_EQ(sounds, std::vector<std::string>{"WOpenFo"});
+  answer(QMessageBox::Yes);
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(State().GameRunning);
 }
 
 }  // namespace
