@@ -100,6 +100,7 @@ void DrawCloud(QPainter& painter, QRectF box, int frame) {
     painter.drawLine(top, top + QPointF(-2, 8));
   }
   QPainterPath cloud;
+  cloud.setFillRule(Qt::WindingFill);
   cloud.addEllipse(QRectF(x + w * 0.1, y + w * 0.22, w * 0.4, w * 0.3));
   cloud.addEllipse(QRectF(x + w * 0.3, y + w * 0.1, w * 0.42, w * 0.38));
   cloud.addEllipse(QRectF(x + w * 0.52, y + w * 0.24, w * 0.38, w * 0.28));

@@ -64,7 +64,8 @@ TFHistory::TFHistory(const QString& programFolder, QWidget* parent)
   stringGrid1_ = new QTableWidget(0, std::size(ColumnWidths), this);
   stringGrid1_->setObjectName("StringGrid1");
   stringGrid1_->setGeometry(10, 110, WindowWidth - 20, WindowHeight - 170);
-  stringGrid1_->setFont(WindowFont(12, false));
+  stringGrid1_->setFont(WindowFont(11, false));
+  stringGrid1_->horizontalHeader()->setFont(WindowFont(11, true));
   stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   stringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
   stringGrid1_->verticalHeader()->hide();

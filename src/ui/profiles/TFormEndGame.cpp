@@ -49,7 +49,7 @@ TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animati
   setObjectName("TFormEndGame");
   setWindowTitle(UiText(texts::TheCompletionOfGame));
   setFixedSize(WindowWidth, WindowHeight);
-  setStyleSheet("TFormEndGame { background: #f4ecd8; }");
+  setStyleSheet("QDialog#TFormEndGame { background: #f4ecd8; }");
 
   picture_ = new QLabel(this);
   picture_->setObjectName("Image1");

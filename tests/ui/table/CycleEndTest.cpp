@@ -27,6 +27,8 @@
 #include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
+#include "TextEntries.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +38,12 @@ using testing_support::NoticeWatch;
 using testing_support::Profile;
 
 constexpr int StepLimit = 10000;
+
+// Both partnerships one point from the end, so that the first hand ends the game.
+void StartAtTheBrink(Table& table) {
+  table.State.TeamScore[1] = -199;
+  table.State.TeamScore[2] = 499;
+}
 
 // The window without its fixed pauses, so that twenty games take seconds.
 class QuickForm : public TForm1 {
@@ -135,11 +143,7 @@ class PlayerGamesTest : public testing::Test {
 };
 
 TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
-  // Every game starts a hand from the brink, so one hand ends it.
-  form.SetGameStartHook([](Table& table) {
-    table.State.TeamScore[1] = -199;
-    table.State.TeamScore[2] = 499;
-  });
+  form.SetGameStartHook(&StartAtTheBrink);
   loginName = "Cyclist";
   loginPassword = "pw";
   int cycleScore = 0;
@@ -185,6 +189,24 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
   EXPECT_EQ(files[0].Records, CycleLength);
   EXPECT_TRUE(MenuButton("Panel1")->text().startsWith("Cyclist"));
   EXPECT_TRUE(MenuButton("Button1")->text().startsWith("Cyclist"));
+}
+
+TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
+  form.SetGameStartHook(&StartAtTheBrink);
+  loginPassword = "ab";
+  MenuButton("Button1")->click();
+  ASSERT_TRUE(State().GameRunning);
+  const QByteArray club = folder.Read(ComputerClubFileName);
+  {
+    // No record file can grow past a few bytes now.
+    const testing_support::FileSizeLimit full(64);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheMenu());
+  }
+  EXPECT_TRUE(form.GameTable().MenuUp);
+  EXPECT_EQ(notices.Notices, (QStringList{UiText(texts::CanntSaveHistory), UiText(texts::ErrorOfDiskWriting)}));
+  EXPECT_EQ(folder.Read(ComputerClubFileName), club);
+  EXPECT_TRUE(ListHistoryFiles(ProgramFolder()).empty());
+  EXPECT_TRUE(MenuButton("Button1")->text().startsWith("Anna"));
 }
 
 TEST_F(PlayerGamesTest, AKnownPlayerPlaysOnFromHisRecord) {
