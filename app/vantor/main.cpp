@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ClubFiles.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "ProgramFolder.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));
   vantor::SetLanguage(settings.LangIndex);
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
+  // A missing or altered club file has been reported; the game cannot keep its records.
+  if (!vantor::VerifyClubFiles()) return 1;
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
   const vantor::CursorKeeper cursors;

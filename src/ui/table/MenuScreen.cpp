@@ -74,10 +74,7 @@ void TForm1::CreateMenuControls() {
   imageSvRight_ = box("ImageSvRight");
   gifMenu_ = {box("GifMenu1"), box("GifMenu2")};
   clocks_ = {box("ImageClockD"), box("ImageClockA")};
-  for (int i = 0; i < 5; ++i) {
-    profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
-    connect(profileButtons_[i], &QPushButton::clicked, this, &TForm1::ShowComesLater);
-  }
+  for (int i = 0; i < 5; ++i) profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
   button6_ = button("Button6");
   panel4_ = button("Panel4");
   panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -87,16 +84,8 @@ void TForm1::CreateMenuControls() {
   button10_ = button("Button10");
   bMode_ = button("BMode");
   button11_ = button("Button11");
-  connect(button6_, &QPushButton::clicked, this, &TForm1::NewPlayerClick);
-  for (TQelCardsButton* later : {button9_, bHistory_, button10_}) {
-    connect(later, &QPushButton::clicked, this, &TForm1::ShowComesLater);
-  }
-  connect(bMode_, &QPushButton::clicked, this, [this] {
-    PlayTableSound("WOpenFo", false);
-    settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
-    panel4_->setText(UiText(settings_.ClubRanking == 1 ? texts::TheMembersOfClubGamesScore
-                                                 : texts::TheMembersOfClubGamesRating));
-  });
+  connect(button10_, &QPushButton::clicked, this, &TForm1::ShowComesLater);
+  CreateProfileControls();
   connect(button11_, &QPushButton::clicked, this, &QWidget::close);
   imCaption_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
   connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
@@ -193,6 +182,7 @@ void TForm1::LayoutMenuScreen() {
   PlaceSidePanels();
   LoadClocks();
   DrawClocks();
+  ListProfiles();
   for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_}) control->lower();
   update();
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -9,6 +9,7 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "ClubBuilder.h"
 #include "ComputerBid.h"
 #include "FlightOverlay.h"
 #include "Hand.h"
@@ -16,6 +17,7 @@
 #include "SelfPlay.h"
 #include "Sound.h"
 #include "TFormCount.h"
+#include "TFormPassword.h"
 #include "TFormTorg.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
@@ -54,10 +56,10 @@ class TableWindowTest : public testing::Test {
 
   void PressNewPlayer(const QString& name) {
     QTimer::singleShot(0, [name] {
-      auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(prompt, nullptr);
-      prompt->setTextValue(name);
-      prompt->accept();
+      auto* login = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+      ASSERT_NE(login, nullptr);
+      login->Edit1()->setText(name);
+      login->Button1()->click();
     });
     form.findChild<TQelCardsButton*>("Button6")->click();
   }
@@ -126,6 +128,7 @@ class TableWindowTest : public testing::Test {
     }
   }
 
+  testing_support::ClubFolder folder;
   Settings saved;
   TForm1 form;
   std::uint32_t seed = 1;
