@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ClubFiles.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "PictureNotice.h"
@@ -17,9 +18,11 @@ int main(int argc, char* argv[]) {
   settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));
   vantor::SetLanguage(settings.LangIndex);
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
+  // A missing or altered club file has been reported; the game cannot keep its records.
+  if (!vantor::VerifyClubFiles()) return 1;
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
-  vantor::CursorKeeper cursors;
+  const vantor::CursorKeeper cursors;
   // A missing pack is reported in the program's message box.
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::TForm1 form;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,9 +28,11 @@ namespace {
 constexpr std::size_t Cards = 1000;
 constexpr std::size_t SpareCards = 20;  // still in flight when the measurement stops
 constexpr int SeatingLimitMs = 10000;
+constexpr int GameLimitMs = 600000;
 
 std::int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -80,7 +83,9 @@ struct Instance {
   std::unique_ptr<LanClient> client;
   std::unique_ptr<SendingClock> sending;
 
-  LanSession& Session() { return server ? static_cast<LanSession&>(server->Session()) : client->Session(); }
+  LanSession& Session() {
+    return server ? static_cast<LanSession&>(server->Session()) : client->Session();
+  }
   void MakeServer() {
     server = std::make_unique<LanServer>(table, arrivals, events);
     sending = std::make_unique<SendingClock>(Session().Effects(), times);
@@ -116,7 +121,8 @@ std::vector<double> Latencies(const CardTimes& a, const CardTimes& b) {
 void Report(benchmark::State& state, std::vector<double> microseconds) {
   std::sort(microseconds.begin(), microseconds.end());
   const auto at = [&](double share) {
-    return microseconds[static_cast<std::size_t>(share * static_cast<double>(microseconds.size() - 1))];
+    return microseconds[static_cast<std::size_t>(share *
+                                                 static_cast<double>(microseconds.size() - 1))];
   };
   state.counters["cards"] = static_cast<double>(microseconds.size());
   state.counters["min_us"] = at(0.0);
@@ -126,13 +132,22 @@ void Report(benchmark::State& state, std::vector<double> microseconds) {
   state.counters["max_us"] = at(1.0);
 }
 
-bool PumpUntil(Instance& instance, const std::function<bool()>& done, int limitMs) {
+// Runs the event loop, which sleeps until something happens, while a 1 ms
+// timer lets the persons and the tables' timers of `instances` act, until `done`.
+bool PumpUntil(std::initializer_list<Instance*> instances, const std::function<bool()>& done,
+               int limitMs) {
+  QTimer steps;
+  steps.setTimerType(Qt::PreciseTimer);
+  steps.setInterval(1);
+  QObject::connect(&steps, &QTimer::timeout, [&] {
+    for (Instance* instance : instances) instance->Step();
+  });
+  steps.start();
   QElapsedTimer clock;
   clock.start();
   while (!done()) {
     if (clock.elapsed() > limitMs) return false;
-    QCoreApplication::processEvents();
-    instance.Step();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
@@ -146,16 +161,34 @@ void BM_CardLatencyInOneLoop(benchmark::State& state) {
       client.MakeClient();
       server.server->Listen(0, "Srv", QHostAddress::LocalHost);
       client.client->Connect("127.0.0.1", server.server->Port(), "Cli");
-      PumpUntil(client, [&] { return client.Session().Stage() == HandshakeStage::Seated; }, SeatingLimitMs);
+      PumpUntil(
+          {&client}, [&] { return client.Session().Stage() == HandshakeStage::Seated; },
+          SeatingLimitMs);
       server.server->Session().StartGame();
-      while (server.table.State.GameRunning || client.table.State.GameRunning) {
-        QCoreApplication::processEvents();
-        server.Step();
-        client.Step();
-      }
+      PumpUntil(
+          {&server, &client},
+          [&] { return !server.table.State.GameRunning && !client.table.State.GameRunning; },
+          GameLimitMs);
     }
     Report(state, Latencies(server.times, client.times));
   }
+}
+
+// Connects until seated: the server listens again only once it has left the
+// last game. False when nobody seats the client within the limit.
+bool JoinGame(Instance& client, quint16 port) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < SeatingLimitMs) {
+    client.client->Connect("127.0.0.1", port, "Cli");
+    const auto seated = [&] { return client.Session().Stage() == HandshakeStage::Seated; };
+    PumpUntil(
+        {&client}, [&] { return seated() || !client.client->Session().IsOpen(); }, SeatingLimitMs);
+    if (seated()) return true;
+    PumpUntil(
+        {&client}, [] { return false; }, 20);
+  }
+  return false;
 }
 
 // The client in its own process: `lan_bench --lan-client PORT` plays games
@@ -163,14 +196,13 @@ void BM_CardLatencyInOneLoop(benchmark::State& state) {
 int RunClientProcess(quint16 port) {
   Instance client;
   client.MakeClient();
-  while (!client.events.Interrupted) {
-    client.client->Connect("127.0.0.1", port, "Cli");
-    if (!PumpUntil(client, [&] { return client.Session().Stage() == HandshakeStage::Seated; }, SeatingLimitMs)) {
-      break;
-    }
-    PumpUntil(client, [&] { return !client.table.State.GameRunning; }, 600000);
+  while (!client.events.Interrupted && JoinGame(client, port)) {
+    PumpUntil(
+        {&client}, [&] { return !client.table.State.GameRunning; }, GameLimitMs);
   }
-  for (const CardTime& time : client.times) std::printf("%d %lld\n", time.Own ? 1 : 0, static_cast<long long>(time.Nanoseconds));
+  for (const CardTime& time : client.times) {
+    std::printf("%d %lld\n", time.Own ? 1 : 0, static_cast<long long>(time.Nanoseconds));
+  }
   return 0;
 }
 
@@ -183,14 +215,21 @@ void BM_CardLatencyBetweenProcesses(benchmark::State& state) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {"--lan-client", QString::number(port)});
     while (server.times.size() < Cards + SpareCards) {
-      if (!PumpUntil(server, [&] { return server.table.Seating.LastClientSlot == 0; }, SeatingLimitMs)) {
+      if (!PumpUntil(
+              {&server}, [&] { return server.table.Seating.LastClientSlot == 0; },
+              SeatingLimitMs)) {
         state.SkipWithError("the client process was never seated");
         return;
       }
       server.server->Session().StartGame();
-      PumpUntil(server, [&] { return !server.table.State.GameRunning || server.times.size() >= Cards + SpareCards; },
-                600000);
-      if (server.times.size() < Cards + SpareCards) server.server->Listen(port, "Srv", QHostAddress::LocalHost);
+      PumpUntil(
+          {&server},
+          [&] {
+            return !server.table.State.GameRunning || server.times.size() >= Cards + SpareCards;
+          },
+          GameLimitMs);
+      if (server.times.size() < Cards + SpareCards)
+        server.server->Listen(port, "Srv", QHostAddress::LocalHost);
     }
     server.server.reset();
     child.waitForFinished(30000);

@@ -74,7 +74,8 @@ void CheckTable(const Table& table) {
   };
   for (SeatIndex seat = 1; seat <= SeatCount; ++seat) {
     Require(state.CardsLeft[seat] <= CardsPerHand);
-    Require(state.Bids[seat] == NotBid || (state.Bids[seat] >= 0 && state.Bids[seat] <= CardsPerHand));
+    Require(state.Bids[seat] == NotBid ||
+            (state.Bids[seat] >= 0 && state.Bids[seat] <= CardsPerHand));
     for (int slot = 1; slot <= DeckSize; ++slot) {
       Require(state.Hands[seat][slot].IsEmpty() == (slot > state.CardsLeft[seat]));
       add(state.Hands[seat][slot]);
@@ -101,7 +102,8 @@ Turn SeatInTurn(const Table& table) {
   const int phase = table.State.Phase;
   Turn turn;
   if (phase >= 1 && phase <= 4) turn.Seat = phase;
-  if (phase >= PhaseCode::FirstPlay && phase <= PhaseCode::FirstPlay + 3) turn.Seat = phase - PhaseCode::FirstPlay + 1;
+  if (phase >= PhaseCode::FirstPlay && phase <= PhaseCode::FirstPlay + 3)
+    turn.Seat = phase - PhaseCode::FirstPlay + 1;
   if (turn.Seat == 0) return turn;
   const int role = SeatRole(table.Seating.LanRole, turn.Seat);
   turn.Sender = role == ServerRole || role - 2 <= table.Seating.LastClientSlot ? role : ServerRole;
@@ -110,7 +112,8 @@ Turn SeatInTurn(const Table& table) {
 
 // The move the seat in turn would send: a bid from the input or the computer's card.
 std::string MoveOf(const Table& table, const Turn& turn, FuzzedDataProvider& input) {
-  if (table.State.Phase <= 4) return BidMessage(input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
+  if (table.State.Phase <= 4)
+    return BidMessage(input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
   return CardMessage(ChooseCard(table.State, turn.Seat).Slot, turn.Sender);
 }
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr int PersonToPlay = PhaseCode::FirstPlay + 3;
 
-SeatIndex SeatAtPosition(SeatIndex leader, int position) {
-  return (leader + position - 2) % SeatCount + 1;
-}
-
 // The position of the highest card of the suit in the trick, 0 when it has none.
 int HighestOfSuit(const TableState& state, unsigned char suit) {
   int best = 0;
@@ -25,6 +21,10 @@ int HighestOfSuit(const TableState& state, unsigned char suit) {
 }
 
 }  // namespace
+
+SeatIndex SeatAtPosition(SeatIndex leader, int position) {
+  return (leader + position - 2) % SeatCount + 1;
+}
 
 std::string CardMessage(int slot, int lanRole) {
   std::string message = "hhd";

@@ -7,6 +7,9 @@
 
 namespace vantor {
 
+// The seat whose card lies at a trick position (1..4), counted from the seat that led.
+SeatIndex SeatAtPosition(SeatIndex leader, int position);
+
 // "hhd" + the hand slot in two digits + the sender's LAN role digit.
 std::string CardMessage(int slot, int lanRole);
 

@@ -9,7 +9,7 @@
 namespace vantor {
 
 struct ChatLine {
-  int Sender = 0;  // role 1..4
+  int Sender = 0;    // role 1..4
   std::string Text;  // UTF-8, as sent
 };
 

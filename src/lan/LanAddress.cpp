@@ -9,7 +9,9 @@ constexpr int Groups = 4;
 constexpr std::size_t LongestGroup = 3;
 constexpr int HighestPort = 65535;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ std::optional<std::uint16_t> PortFromText(std::string_view text) {
   return static_cast<std::uint16_t>(port);
 }
 
-bool IsPortInput(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool IsPortInput(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsDigit);
+}
 
 bool IsAddressInput(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; });
@@ -43,7 +47,8 @@ std::vector<AddressBox> AddressBoxes(const std::vector<std::string>& interfaces,
                                      const std::string& external) {
   std::vector<AddressBox> boxes;
   const std::size_t room = AddressBoxCount - 2;
-  for (std::size_t i = 0; i < interfaces.size() && i < room; ++i) boxes.push_back({interfaces[i], ""});
+  for (std::size_t i = 0; i < interfaces.size() && i < room; ++i)
+    boxes.push_back({interfaces[i], ""});
   boxes.push_back({external, ""});
   boxes.push_back({std::string(LoopAddress), "Loop"});
   return boxes;

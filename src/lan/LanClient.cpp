@@ -13,8 +13,10 @@ LanClient::LanClient(Table& table, TableEffects& windowEffects, LanEvents& event
     session_.Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   });
   // Errors are the session's to report; the session ignores a second report of one loss.
-  QObject::connect(&socket_, &QTcpSocket::disconnected, &socket_, [this] { session_.ConnectionLost(); });
-  QObject::connect(&socket_, &QTcpSocket::errorOccurred, &socket_, [this] { session_.ConnectionLost(); });
+  QObject::connect(&socket_, &QTcpSocket::disconnected, &socket_,
+                   [this] { session_.ConnectionLost(); });
+  QObject::connect(&socket_, &QTcpSocket::errorOccurred, &socket_,
+                   [this] { session_.ConnectionLost(); });
 }
 
 LanClient::~LanClient() {

@@ -32,7 +32,7 @@ void LanClientCore::Read(std::string_view bytes) {
     if (!open_) return;
     switch (piece.Kind) {
       case WireKind::Chat:
-        ChatArrived(piece.Bytes);
+        ChatRead(piece.Bytes);
         break;
       case WireKind::Abort:
         Abort();
@@ -122,7 +122,8 @@ void LanClientCore::ClientsSeated(std::string_view bytes) {
 void LanClientCore::DealArrived(std::string_view bytes) {
   const auto deck = ParseDeal(bytes);
   TableState& state = table_.State;
-  const bool handOver = state.Phase == PhaseCode::HandPlayed || state.Phase == PhaseCode::HandScored;
+  const bool handOver =
+      state.Phase == PhaseCode::HandPlayed || state.Phase == PhaseCode::HandScored;
   if (!deck || stage_ != HandshakeStage::Seated || !state.GameRunning || state.GameOver ||
       !(firstDeal_ || handOver)) {
     Ignore();
@@ -143,7 +144,8 @@ bool LanClientCore::ActionAllowed(const GameAction& action) {
     case ActionKind::Begin:
       return action.Sender == ServerRole && state.GameRunning && state.HandStartState == HandDealt;
     case ActionKind::TrickCollected:
-      return action.Sender == ServerRole && state.GameRunning && state.Phase == PhaseCode::TrickComplete;
+      return action.Sender == ServerRole && state.GameRunning &&
+             state.Phase == PhaseCode::TrickComplete;
     default:
       return MoveAllowed(action);
   }
@@ -162,13 +164,13 @@ void LanClientCore::ServerAction(std::string_view bytes) {
   }
 }
 
-void LanClientCore::ChatArrived(std::string_view bytes) {
+void LanClientCore::ChatRead(std::string_view bytes) {
   const std::optional<ChatText> chat = ParseChat(bytes);
   if (!chat || chat->Sender == OwnRole()) {
     Ignore();
     return;
   }
-  ShowChatLine(chat->Sender, chat->Text);
+  ChatArrived(*chat);
 }
 
 void LanClientCore::Abort() {

@@ -32,6 +32,8 @@ class LanClientCore final : public LanSession {
   // The wait window's Cancel.
   void Cancel();
   void SendChat(std::string_view utf8Text) override;
+  // The connection is being made or is up.
+  bool IsOpen() const { return open_; }
 
  private:
   void AnnounceAction(std::string_view announced) override;
@@ -42,7 +44,7 @@ class LanClientCore final : public LanSession {
   void DealArrived(std::string_view bytes);
   bool ActionAllowed(const GameAction& action);
   void ServerAction(std::string_view bytes);
-  void ChatArrived(std::string_view bytes);
+  void ChatRead(std::string_view bytes);
   void Abort();
 
   ClientWire& wire_;

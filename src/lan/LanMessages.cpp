@@ -48,7 +48,9 @@ std::optional<int> RoleDigit(char c) {
   return c - '0';
 }
 
-char DigitOf(int role) { return static_cast<char>('0' + role); }
+char DigitOf(int role) {
+  return static_cast<char>('0' + role);
+}
 
 std::string JoinedNames(const RoleNames& names) {
   std::string text;
@@ -125,7 +127,9 @@ std::string DealMessage(const TableState& state) {
   return message;
 }
 
-std::string BeginMessage(int senderRole) { return std::string("hshow") + DigitOf(senderRole); }
+std::string BeginMessage(int senderRole) {
+  return std::string("hshow") + DigitOf(senderRole);
+}
 
 std::string TrickCollectedMessage(int senderRole) {
   return std::string("hslit") + DigitOf(senderRole);

@@ -75,7 +75,7 @@ enum class ActionKind { Bid, Card, Begin, TrickCollected };
 
 struct GameAction {
   ActionKind Kind;
-  int Value = 0;  // the bid or the hand slot
+  int Value = 0;   // the bid or the hand slot
   int Sender = 0;  // role 1..4
 };
 
@@ -86,7 +86,7 @@ std::optional<GameAction> ParseAction(std::string_view bytes);
 std::optional<std::string> ParseHandshake(std::string_view bytes);
 
 struct SeatMessage {
-  int Role = 0;  // the receiver's role (assignment) or the role just seated
+  int Role = 0;     // the receiver's role (assignment) or the role just seated
   RoleNames Names;  // code page 1251
 };
 std::optional<SeatMessage> ParseSeatAssignment(std::string_view bytes);

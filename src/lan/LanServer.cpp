@@ -23,7 +23,9 @@ LanServer::LanServer(Table& table, TableEffects& windowEffects, LanEvents& event
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
 }
 
-LanServer::~LanServer() { StopListening(); }
+LanServer::~LanServer() {
+  StopListening();
+}
 
 bool LanServer::Listen(quint16 port, std::string_view ownName, const QHostAddress& address) {
   StopListening();
@@ -39,7 +41,8 @@ void LanServer::Accept() {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, peer, socket] {
       const QByteArray bytes = socket->readAll();
-      session_.Read(peer, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      session_.Read(peer,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     });
     QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, peer] {
       Release(peer);
@@ -55,7 +58,9 @@ void LanServer::Send(int peer, std::string_view bytes) {
   found->second->flush();
 }
 
-void LanServer::Drop(int peer) { Release(peer); }
+void LanServer::Drop(int peer) {
+  Release(peer);
+}
 
 void LanServer::StopListening() {
   server_.close();

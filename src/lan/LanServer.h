@@ -21,7 +21,8 @@ class LanServer final : private ServerWire {
   LanServer& operator=(const LanServer&) = delete;
 
   // The login window's Ok as server. False when nothing can listen on the port.
-  bool Listen(quint16 port, std::string_view ownName, const QHostAddress& address = QHostAddress::Any);
+  bool Listen(quint16 port, std::string_view ownName,
+              const QHostAddress& address = QHostAddress::Any);
   quint16 Port() const { return server_.serverPort(); }
   LanServerCore& Session() { return session_; }
 

@@ -20,7 +20,8 @@ void LanServerCore::Open(std::string_view ownName) {
   seating.LanRole = ServerRole;
   seating.LastClientSlot = -1;
   ownWireName_ = WireName(ownName);
-  for (SeatIndex seat = 1; seat < SeatCount; ++seat) seating.SeatNames[seat] = std::string(ComputerSeatName);
+  for (SeatIndex seat = 1; seat < SeatCount; ++seat)
+    seating.SeatNames[seat] = std::string(ComputerSeatName);
   seating.SeatNames[4] = WireToDisplay(ownWireName_);
   seated_.fill(-1);
   stage_ = HandshakeStage::Waiting;
@@ -56,6 +57,7 @@ void LanServerCore::Read(int peer, std::string_view bytes) {
 void LanServerCore::PeerClosed(int peer) {
   const int connection = ConnectionOf(peer);
   if (connection < 0) return;
+  chatEnabled_ = false;
   if (table_.State.GameRunning && !table_.State.GameOver) {
     // Tell the others at once rather than let them wait for their connections to close.
     LanBroadcast(connection + 2, AbortMessage);
@@ -168,7 +170,7 @@ void LanServerCore::RelayChat(int peer, std::string_view bytes) {
     return;
   }
   LanBroadcast(chat->Sender, bytes);
-  ShowChatLine(chat->Sender, chat->Text);
+  ChatArrived(*chat);
 }
 
 void LanServerCore::ClientAction(int peer, std::string_view bytes) {
@@ -201,7 +203,8 @@ void LanServerCore::LoseClientDuringWait(int connection) {
   }
   seated_.fill(-1);
   table_.Seating.LastClientSlot = -1;
-  for (SeatIndex seat = 1; seat < SeatCount; ++seat) table_.Seating.SeatNames[seat] = std::string(ComputerSeatName);
+  for (SeatIndex seat = 1; seat < SeatCount; ++seat)
+    table_.Seating.SeatNames[seat] = std::string(ComputerSeatName);
   UpdateWait();
 }
 

@@ -43,7 +43,8 @@ class LanServerCore final : public LanSession {
   void Cancel();
   void SendChat(std::string_view utf8Text) override;
 
-  // Handshakes that came when no seat was free or the game had begun; their connections were closed.
+  // Handshakes that came when no seat was free or the game had begun; their connections were
+  // closed.
   int RefusedClients() const { return refused_; }
 
  private:

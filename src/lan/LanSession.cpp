@@ -7,7 +7,8 @@ namespace vantor {
 namespace {
 
 bool IsMoveMessage(std::string_view message) {
-  return message.size() == ActionLength && (message.starts_with("htg") || message.starts_with("hhd"));
+  return message.size() == ActionLength &&
+         (message.starts_with("htg") || message.starts_with("hhd"));
 }
 
 }  // namespace
@@ -59,9 +60,13 @@ void LanSession::ApplyMove(const GameAction& action) {
 }
 
 void LanSession::ShowChatLine(int sender, std::string_view text) {
-  effects_.PlaySound("WToMenK", false);
   chat_.ShowChatLine(sender, text);
   events_.ChatChanged();
+}
+
+void LanSession::ChatArrived(const ChatText& chat) {
+  effects_.PlaySound("WToMenK", false);
+  ShowChatLine(chat.Sender, chat.Text);
 }
 
 void LanSession::PlaceNames(const RoleNames& names) {
@@ -74,7 +79,8 @@ void LanSession::InterruptLanGame() {
   chatEnabled_ = false;
   stage_ = HandshakeStage::Idle;
   TableState& state = table_.State;
-  // The last trick may be collected and not yet scored; if it ended the game, nothing was interrupted.
+  // The last trick may be collected and not yet scored; if it ended the game, nothing was
+  // interrupted.
   if (state.GameRunning && state.Phase == PhaseCode::HandPlayed) TableTick(table_, effects_);
   if (!state.GameRunning || state.GameOver) return;
   InterruptGame(table_, effects_);

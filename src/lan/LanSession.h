@@ -91,6 +91,8 @@ class LanSession {
   bool MoveAllowed(const GameAction& action);
   void ApplyMove(const GameAction& action);
   void ShowChatLine(int sender, std::string_view text);
+  // A peer's chat line: a sound, then the line.
+  void ChatArrived(const ChatText& chat);
   // The names of roles 1..4 placed at this instance's seats.
   void PlaceNames(const RoleNames& names);
   void InterruptLanGame();
@@ -102,7 +104,8 @@ class LanSession {
  private:
   class LanEffects final : public ForwardingEffects {
    public:
-    LanEffects(TableEffects& inner, LanSession& session) : ForwardingEffects(inner), session_(session) {}
+    LanEffects(TableEffects& inner, LanSession& session)
+        : ForwardingEffects(inner), session_(session) {}
     void Announce(std::string_view message) override { session_.AnnounceAction(message); }
     void SendDeck() override { session_.SendDeal(); }
     void CloseLan() override {

@@ -6,7 +6,8 @@
 namespace vantor {
 
 std::string InterruptionText() {
-  return std::string(Text(texts::OneOfPlayer)) + " " + std::string(Text(texts::HasInterruptedGame)) + "\n\r" +
+  return std::string(Text(texts::OneOfPlayer)) + " " +
+         std::string(Text(texts::HasInterruptedGame)) + "\n\r" +
          std::string(Text(texts::PressOKForExitToTheMainMenu));
 }
 

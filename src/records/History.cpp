@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "ProgramFolder.h"
 #include "RecordFile.h"
@@ -20,7 +19,9 @@ void Add(ByteSums& totals, const ByteSums& sums) {
 
 bool IsTrailer(std::string_view line) { return !line.empty() && line[0] == '$'; }
 
-QString ShortDate(const QDate& date) { return QLocale::system().toString(date, QLocale::ShortFormat); }
+// The record's date column is ten characters wide: a numeric date always fits
+// it whole, where a locale's short form may not ("12 Dec 2026" lost its last digit).
+QString ShortDate(const QDate& date) { return date.toString("dd.MM.yyyy"); }
 
 // Moves a damaged file out of the way under a name nothing else uses.
 bool PutAside(const QString& path) {

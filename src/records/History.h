@@ -18,7 +18,7 @@ QString HistoryFilePath(const QString& programFolder, int number);
 struct HistoryFileCheck {
   bool Intact = false;  // there, whole, and every sum as written
   int Records = 0;
-  QString Date;  // the file's date, in the system's short form
+  QString Date;  // the file's date, dd.MM.yyyy
 };
 HistoryFileCheck CheckHistoryFile(const QString& path);
 

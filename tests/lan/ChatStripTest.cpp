@@ -40,7 +40,8 @@ TEST(ChatStripTest, AWideLineIsShortenedAndMarked) {
       {"fifteen letters", 40, "fif..."},  // twelve cuts at most, still too wide
       {"ёжик в тумане!!", 7, "ёжик в туман..."},
   };
-  for (const Case& c : cases) EXPECT_EQ(FitChatLine(c.Text, Monospaced(c.Pixels), StripWidth), c.Shown);
+  for (const Case& c : cases)
+    EXPECT_EQ(FitChatLine(c.Text, Monospaced(c.Pixels), StripWidth), c.Shown);
 }
 
 TEST(ChatStripTest, EachRoleHasItsColour) {

@@ -19,7 +19,8 @@ TEST(LanAddressTest, AServerAddressHasFourGroupsOfOneToThreeCharacters) {
 TEST(LanAddressTest, APortIsADecimalNumberOfATcpPort) {
   EXPECT_EQ(PortFromText("25666"), 25666);
   EXPECT_EQ(PortFromText("1"), 1);
-  for (const char* bad : {"", "0", "65536", "99999", "12a", "-1"}) EXPECT_FALSE(PortFromText(bad)) << bad;
+  for (const char* bad : {"", "0", "65536", "99999", "12a", "-1"})
+    EXPECT_FALSE(PortFromText(bad)) << bad;
 }
 
 TEST(LanAddressTest, TypingFiltersKeepOnlyTheirCharacters) {
@@ -36,8 +37,8 @@ TEST(LanAddressTest, TheLastTwoBoxesAlwaysFit) {
   EXPECT_EQ(few[1].Address, "203.0.113.7");
   EXPECT_EQ(few[2].Address, "127.0.0.1");
   EXPECT_EQ(few[2].Hint, "Loop");
-  const std::vector<AddressBox> many =
-      AddressBoxes({"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6", "10.0.0.7"}, "");
+  const std::vector<AddressBox> many = AddressBoxes(
+      {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6", "10.0.0.7"}, "");
   ASSERT_EQ(many.size(), 6u);
   EXPECT_EQ(many[3].Address, "10.0.0.4");
   EXPECT_EQ(many[5].Hint, "Loop");
@@ -58,7 +59,8 @@ TEST(HiddenHandsToggleTest, TheAccessNumberWorksOnlyAgainstTheComputer) {
   EXPECT_FALSE(toggle.HandsShown(lan));
   EXPECT_TRUE(type("40517", computer));
   EXPECT_TRUE(toggle.HandsShown(computer));
-  EXPECT_FALSE(toggle.HandsShown(lan));  // a LAN table never shows them, even when switched on before
+  EXPECT_FALSE(
+      toggle.HandsShown(lan));  // a LAN table never shows them, even when switched on before
   toggle.FocusChanged();
   EXPECT_FALSE(type("4051", computer));
   toggle.FocusChanged();  // the focus moved away: the digits typed so far are forgotten

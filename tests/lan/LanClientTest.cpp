@@ -33,7 +33,8 @@ class LanClientTest : public testing::Test {
     client.Open("Bob");
     client.Connected();
     client.Read(SeatAssignmentMessage(role, ServerNames()));
-    for (int later = role + 1; later <= 4; ++later) client.Read(ClientsSeatedMessage(later, ServerNames()));
+    for (int later = role + 1; later <= 4; ++later)
+      client.Read(ClientsSeatedMessage(later, ServerNames()));
   }
   std::string Deal(std::uint32_t seed) {
     ShuffleDeck(serverDeck, seed);
@@ -80,7 +81,9 @@ TEST_F(LanClientTest, AtRoleThreeTheNamesAndTheDeckTurnToItsSeats) {
   client.Read(Deal(11));
   std::vector<CardCode> held(&table.State.Hands[4][1], &table.State.Hands[4][1] + 13);
   std::vector<CardCode> quarter(&serverDeck.Deck[27], &serverDeck.Deck[27] + 13);
-  const auto order = [](CardCode a, CardCode b) { return std::pair(a.Rank, a.Suit) < std::pair(b.Rank, b.Suit); };
+  const auto order = [](CardCode a, CardCode b) {
+    return std::pair(a.Rank, a.Suit) < std::pair(b.Rank, b.Suit);
+  };
   std::sort(held.begin(), held.end(), order);
   std::sort(quarter.begin(), quarter.end(), order);
   EXPECT_EQ(held, quarter);
@@ -111,7 +114,8 @@ TEST_F(LanClientTest, SeatMessagesThatDoNotFitTheRoleAreIgnored) {
   };
   RoleNames renamed = ServerNames();
   renamed[4] = "Dan ";
-  for (const Case c : {Case{2, 3, true}, Case{2, 4, true}, Case{3, 3, false}, Case{3, 4, true}, Case{4, 4, false}}) {
+  for (const Case c : {Case{2, 3, true}, Case{2, 4, true}, Case{3, 3, false}, Case{3, 4, true},
+                       Case{4, 4, false}}) {
     Table fresh;
     FakeClientWire freshWire;
     LanClientCore seated(fresh, effects, events, freshWire);
@@ -177,15 +181,16 @@ TEST_P(LanClientUntrustedTest, IsIgnoredAndCounted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, LanClientUntrustedTest,
-    testing::Values(BadRead{"htg05", "too short"}, BadRead{"htg5x2", "not a number"},
-                    BadRead{"htg053", "its own role's bid"}, BadRead{"htg054", "not that seat's turn"},
-                    BadRead{"hhd012", "a card during the bidding"}, BadRead{"hslit1", "no trick to collect"},
-                    BadRead{"hshow1", "the hand has begun already"}, BadRead{"hshow2", "a client begins"},
-                    BadRead{"connect2+4BossAnn Bob Cid ", "a second seat assignment"},
-                    BadRead{"connect4+BossAnn Bob Eve ", "a seat message after the deal"},
-                    BadRead{"s3hello", "a chat line in its own name"},
-                    BadRead{"b" + std::string(208, '2'), "a deal of no real cards"},
-                    BadRead{"qel8525connect1Eve ", "a handshake"}, BadRead{"\x01\x02\x03", "garbage"}));
+    testing::Values(
+        BadRead{"htg05", "too short"}, BadRead{"htg5x2", "not a number"},
+        BadRead{"htg053", "its own role's bid"}, BadRead{"htg054", "not that seat's turn"},
+        BadRead{"hhd012", "a card during the bidding"}, BadRead{"hslit1", "no trick to collect"},
+        BadRead{"hshow1", "the hand has begun already"}, BadRead{"hshow2", "a client begins"},
+        BadRead{"connect2+4BossAnn Bob Cid ", "a second seat assignment"},
+        BadRead{"connect4+BossAnn Bob Eve ", "a seat message after the deal"},
+        BadRead{"s3hello", "a chat line in its own name"},
+        BadRead{"b" + std::string(208, '2'), "a deal of no real cards"},
+        BadRead{"qel8525connect1Eve ", "a handshake"}, BadRead{"\x01\x02\x03", "garbage"}));
 
 TEST_F(LanClientTest, ADealInTheMiddleOfAHandIsIgnored) {
   PlayAs(3);
@@ -228,7 +233,8 @@ TEST_F(LanClientTest, AClientWhoseServerIsAbsentSaysSoAfterASecondAndCancels) {
   client.Open("Bob");
   EXPECT_EQ(WaitStatusText(client.Wait().Status), "Expectation of game...");
   client.WaitTick();
-  EXPECT_EQ(client.Wait().Status, WaitStatus::NoAccessibleGames);  // nobody seated it within the second
+  EXPECT_EQ(client.Wait().Status,
+            WaitStatus::NoAccessibleGames);  // nobody seated it within the second
   EXPECT_EQ(WaitStatusText(client.Wait().Status), "There are no accessible games");
   client.ConnectionLost();
   EXPECT_EQ(events.Interruptions, 0);

@@ -115,16 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ActionCase{"hhd131", true, ActionKind::Card, 13, 1},
                     ActionCase{"hshow1", true, ActionKind::Begin, 0, 1},
                     ActionCase{"hslit1", true, ActionKind::TrickCollected, 0, 1},
-                    ActionCase{"htg142", false, {}, 0, 0},   // no bid above 13
-                    ActionCase{"htg 52", false, {}, 0, 0},   // not a number
+                    ActionCase{"htg142", false, {}, 0, 0},  // no bid above 13
+                    ActionCase{"htg 52", false, {}, 0, 0},  // not a number
                     ActionCase{"htg-12", false, {}, 0, 0},
-                    ActionCase{"hhd002", false, {}, 0, 0},   // no slot 0
-                    ActionCase{"hhd142", false, {}, 0, 0},   // no slot 14
-                    ActionCase{"htg055", false, {}, 0, 0},   // no role 5
-                    ActionCase{"htg050", false, {}, 0, 0},
-                    ActionCase{"hshowx", false, {}, 0, 0},
-                    ActionCase{"hxx052", false, {}, 0, 0},
-                    ActionCase{"htg05", false, {}, 0, 0}));
+                    ActionCase{"hhd002", false, {}, 0, 0},  // no slot 0
+                    ActionCase{"hhd142", false, {}, 0, 0},  // no slot 14
+                    ActionCase{"htg055", false, {}, 0, 0},  // no role 5
+                    ActionCase{"htg050", false, {}, 0, 0}, ActionCase{"hshowx", false, {}, 0, 0},
+                    ActionCase{"hxx052", false, {}, 0, 0}, ActionCase{"htg05", false, {}, 0, 0}));
 
 std::vector<WireKind> Kinds(std::string_view read) {
   std::vector<WireKind> kinds;

@@ -18,13 +18,16 @@ using testing_support::RecordingEffects;
 
 constexpr std::array<const char*, 4> ClientNames = {"Ann", "Bob", "Cid", "Dan"};
 
-int Peer(int connection) { return 100 + connection; }
+int Peer(int connection) {
+  return 100 + connection;
+}
 
 class LanServerTest : public testing::Test {
  protected:
   void Seat(int clients) {
     server.Open("Boss");
-    for (int i = 0; i < clients; ++i) server.Read(Peer(i), HandshakeMessage(WireName(ClientNames[i])));
+    for (int i = 0; i < clients; ++i)
+      server.Read(Peer(i), HandshakeMessage(WireName(ClientNames[i])));
   }
   // The first deal is out and the server's player has pressed "To Begin".
   void StartAndBegin(int clients) {
@@ -50,9 +53,11 @@ TEST_F(LanServerTest, SeatsClientsInTheOrderTheyArriveAndTellsTheEarlierOnes) {
   EXPECT_EQ(seating.SeatNames[2], "Ann ");
   EXPECT_EQ(seating.SeatNames[1], "Bob ");
   EXPECT_EQ(seating.SeatNames[3], "Cid ");
-  EXPECT_EQ(SentTo(0), (std::vector<std::string>{"connect2+2BossAnn PC  PC  ", "connect3+BossAnn Bob PC  ",
-                                                 "connect4+BossAnn Bob Cid "}));
-  EXPECT_EQ(SentTo(1), (std::vector<std::string>{"connect2+3BossAnn Bob PC  ", "connect4+BossAnn Bob Cid "}));
+  EXPECT_EQ(SentTo(0),
+            (std::vector<std::string>{"connect2+2BossAnn PC  PC  ", "connect3+BossAnn Bob PC  ",
+                                      "connect4+BossAnn Bob Cid "}));
+  EXPECT_EQ(SentTo(1),
+            (std::vector<std::string>{"connect2+3BossAnn Bob PC  ", "connect4+BossAnn Bob Cid "}));
   EXPECT_EQ(SentTo(2), (std::vector<std::string>{"connect2+4BossAnn Bob Cid "}));
 }
 
@@ -65,7 +70,8 @@ TEST_F(LanServerTest, AGameStartsWithOneOrThreeClientsNeverTwo) {
   server.Open("Boss");
   EXPECT_FALSE(server.CanStart());
   EXPECT_TRUE(server.Wait().CancelEnabled);
-  for (const Expected e : {Expected{1, true, false}, Expected{2, false, true}, Expected{3, true, false}}) {
+  for (const Expected e :
+       {Expected{1, true, false}, Expected{2, false, true}, Expected{3, true, false}}) {
     server.Read(Peer(e.Clients - 1), HandshakeMessage(WireName(ClientNames[e.Clients - 1])));
     EXPECT_EQ(server.CanStart(), e.CanStart) << e.Clients;
     EXPECT_EQ(server.Wait().OkEnabled, e.CanStart);
@@ -112,7 +118,8 @@ TEST_F(LanServerTest, TheDealGoesToEverySeatedClientOnly) {
     const std::string deal = DealMessage(table.State);
     for (int i = 0; i < 3; ++i) {
       const bool seated = i < clients;
-      EXPECT_EQ(!SentTo(i).empty() && SentTo(i).back() == deal, seated) << clients << " clients, connection " << i;
+      EXPECT_EQ(!SentTo(i).empty() && SentTo(i).back() == deal, seated)
+          << clients << " clients, connection " << i;
     }
     LeaveGame(table, server.Effects());
   }
@@ -163,6 +170,7 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
   EXPECT_EQ(SentTo(0), std::vector<std::string>{"s1hello there, ho"});
   EXPECT_TRUE(SentTo(1).empty());
   EXPECT_EQ(server.Chat().Lines().back().Text, "hello there, ho");
+  EXPECT_FALSE(effects.Saw("sound WToMenK"));  // only a line from someone else rings
   server.SendChat("");
   EXPECT_EQ(SentTo(0).size(), 1u);
 }
@@ -199,21 +207,23 @@ TEST_P(LanServerUntrustedTest, IsIgnoredCountedAndNeverRelayed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, LanServerUntrustedTest,
-    testing::Values(BadRead{0, "htg0", "too short"}, BadRead{0, "htgx42", "not a number"},
-                    BadRead{0, "htg142", "no such bid"}, BadRead{1, "htg043", "not this seat's turn"},
-                    BadRead{1, "htg042", "another client's role digit"},
-                    BadRead{0, "hhd012", "a card during the bidding"}, BadRead{0, "hshow2", "a client begins"},
-                    BadRead{0, "hslit2", "a client collects"}, BadRead{0, "s3hello", "another sender's chat"},
-                    BadRead{3, "htg042", "a connection that never shook hands"},
-                    BadRead{0, std::string("\xFF\x00\x01htg042", 9), "garbage first"},
-                    BadRead{0, "qel8525connect1Ann ", "a second handshake"}));
+    testing::Values(
+        BadRead{0, "htg0", "too short"}, BadRead{0, "htgx42", "not a number"},
+        BadRead{0, "htg142", "no such bid"}, BadRead{1, "htg043", "not this seat's turn"},
+        BadRead{1, "htg042", "another client's role digit"},
+        BadRead{0, "hhd012", "a card during the bidding"}, BadRead{0, "hshow2", "a client begins"},
+        BadRead{0, "hslit2", "a client collects"}, BadRead{0, "s3hello", "another sender's chat"},
+        BadRead{3, "htg042", "a connection that never shook hands"},
+        BadRead{0, std::string("\xFF\x00\x01htg042", 9), "garbage first"},
+        BadRead{0, "qel8525connect1Ann ", "a second handshake"}));
 
 TEST_F(LanServerTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
   StartAndBegin(1);
   // A two-person game: the client holds seat 2, the server's person seat 4,
   // the server's ticks play seats 1 and 3.
   TableState& state = table.State;
-  for (int step = 0; step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == 2); ++step) {
+  for (int step = 0; step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == 2);
+       ++step) {
     if (state.Phase == 2) {
       server.Read(Peer(0), "htg032");
     } else if (state.Phase == PhaseCode::FirstPlay + 1) {
@@ -244,7 +254,8 @@ TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {
   EXPECT_EQ(events.Interruptions, 1);
   EXPECT_TRUE(effects.Saw("sound WWrongs"));
   EXPECT_FALSE(server.ChatEnabled());
-  EXPECT_EQ(InterruptionText(), "One of player has interrupted game!\n\rPress OK for exit to the main menu...");
+  EXPECT_EQ(InterruptionText(),
+            "One of player has interrupted game!\n\rPress OK for exit to the main menu...");
 }
 
 TEST_F(LanServerTest, LosingAClientDuringTheWaitStartsTheSeatingOver) {
@@ -266,6 +277,7 @@ TEST_F(LanServerTest, AfterTheLastHandADisconnectIsSilent) {
   server.PeerClosed(Peer(0));
   EXPECT_EQ(events.Interruptions, 0);
   EXPECT_TRUE(table.State.GameRunning);
+  EXPECT_FALSE(server.ChatEnabled());
 }
 
 TEST_F(LanServerTest, AnAbortFromAClientIsIgnored) {

@@ -54,7 +54,8 @@ class LanTcpTest : public testing::Test {
   Instance& AddServer() {
     auto instance = std::make_unique<Instance>();
     instance->effects.Player = {"Boss", 0, 0};
-    instance->server = std::make_unique<LanServer>(instance->table, instance->effects, instance->events);
+    instance->server =
+        std::make_unique<LanServer>(instance->table, instance->effects, instance->events);
     EXPECT_TRUE(instance->server->Listen(0, "Boss", QHostAddress::LocalHost));
     instances.push_back(std::move(instance));
     return *instances.back();
@@ -62,7 +63,8 @@ class LanTcpTest : public testing::Test {
   Instance& AddClient(const std::string& name) {
     auto instance = std::make_unique<Instance>();
     instance->effects.Player = {name, 0, 0};
-    instance->client = std::make_unique<LanClient>(instance->table, instance->effects, instance->events);
+    instance->client =
+        std::make_unique<LanClient>(instance->table, instance->effects, instance->events);
     instance->client->Connect("127.0.0.1", Server().server->Port(), name);
     instances.push_back(std::move(instance));
     return *instances.back();
@@ -86,7 +88,8 @@ class LanTcpTest : public testing::Test {
     for (int i = 0; i < clients; ++i) AddClient(std::string(1, static_cast<char>('A' + i)) + "nn");
     ASSERT_TRUE(PumpUntil([&] {
       for (const auto& instance : instances) {
-        if (instance->client && instance->client->Session().Stage() != HandshakeStage::Seated) return false;
+        if (instance->client && instance->client->Session().Stage() != HandshakeStage::Seated)
+          return false;
       }
       return true;
     }));
@@ -129,8 +132,9 @@ TEST_P(LanWholeGameTest, EveryInstanceEndsWithTheSameScores) {
   EXPECT_GE(Server().table.State.HandNo, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(People, LanWholeGameTest, testing::Values(1, 3),
-                         [](const auto& info) { return std::to_string(info.param + 1) + "People"; });
+INSTANTIATE_TEST_SUITE_P(People, LanWholeGameTest, testing::Values(1, 3), [](const auto& info) {
+  return std::to_string(info.param + 1) + "People";
+});
 
 TEST_F(LanTcpTest, AClientDroppingOutBringsEveryoneElseBackToTheMenu) {
   OpenTable(3);
@@ -152,9 +156,9 @@ TEST_F(LanTcpTest, AClientDroppingOutBringsEveryoneElseBackToTheMenu) {
 TEST_F(LanTcpTest, AFourthClientIsTurnedAwayAndTheOthersPlayOn) {
   OpenTable(3);
   Instance& late = AddClient("Dan");
-  ASSERT_TRUE(PumpUntil([&] { return late.table.Seating.LanMode && !late.client->Session().ChatEnabled() &&
-                                     late.client->Session().Stage() == HandshakeStage::Waiting &&
-                                     Server().server->Session().RefusedClients() == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return !late.client->Session().IsOpen(); }));
+  EXPECT_EQ(Server().server->Session().RefusedClients(), 1);
+  EXPECT_EQ(late.client->Session().Stage(), HandshakeStage::Waiting);
   late.client->Session().WaitTick();
   EXPECT_EQ(late.client->Session().Wait().Status, WaitStatus::NoAccessibleGames);
   EXPECT_EQ(late.table.Seating.LastClientSlot, -1);
@@ -176,6 +180,14 @@ TEST_F(LanTcpTest, AClientWithoutAServerSaysThereAreNoGames) {
   EXPECT_EQ(instance.events.Interruptions, 0);
 }
 
+TEST_F(LanTcpTest, APortInUseCannotListen) {
+  AddServer();
+  Instance other;
+  LanServer second(other.table, other.effects, other.events);
+  EXPECT_FALSE(second.Listen(Server().server->Port(), "Two", QHostAddress::LocalHost));
+  EXPECT_EQ(second.Session().Stage(), HandshakeStage::Idle);
+}
+
 TEST_F(LanTcpTest, ChatLinesReachEveryOtherSeat) {
   OpenTable(3);
   instances[2]->Session().SendChat("hello");
@@ -193,9 +205,3 @@ TEST_F(LanTcpTest, ChatLinesReachEveryOtherSeat) {
 
 }  // namespace
 }  // namespace vantor
-
-int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

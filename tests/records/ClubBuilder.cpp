@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <vector>
 
+#include "ProgramFolder.h"
+
 namespace vantor::testing_support {
 
 ClubLines SealedClub(std::initializer_list<ClubProfile> profiles,
@@ -36,6 +38,11 @@ QByteArray FileBytes(const ClubLines& lines) {
     bytes.append("\r\n");
   }
   return bytes;
+}
+
+ClubFolder::ClubFolder(std::initializer_list<ClubProfile> profiles) {
+  Write(ComputerClubFileName, FileBytes(SealedClub(profiles)));
+  Write(LanClubFileName, FileBytes(SealedClub({})));
 }
 
 }  // namespace vantor::testing_support

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ClubLines.h"
+#include "RecordFolder.h"
 
 namespace vantor::testing_support {
 
@@ -19,5 +20,12 @@ ClubProfile Profile(const QString& name, double rating, int games = 1, int cycle
 
 // The file's bytes, CR LF after every line.
 QByteArray FileBytes(const ClubLines& lines);
+
+// A program folder as installed: both club files sealed, the computer's
+// with these profiles.
+class ClubFolder : public RecordFolder {
+ public:
+  explicit ClubFolder(std::initializer_list<ClubProfile> profiles = {});
+};
 
 }  // namespace vantor::testing_support

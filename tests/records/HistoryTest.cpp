@@ -121,7 +121,7 @@ TEST_F(HistoryTest, TheFirstGameMakesTheFolderAndTheFirstFile) {
   EXPECT_EQ(lines[2].size(), TotalsLineLength + 1);
   EXPECT_TRUE(lines[3].isEmpty());
   EXPECT_EQ(Check(1).Records, 1);
-  EXPECT_EQ(Check(1).Date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  EXPECT_EQ(Check(1).Date, QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
 TEST_F(HistoryTest, GamesAreAppendedAndReadBack) {
@@ -132,7 +132,7 @@ TEST_F(HistoryTest, GamesAreAppendedAndReadBack) {
   ASSERT_EQ(rows.size(), 2u);
   const HistoryRow& net = rows[1];
   EXPECT_EQ(net.Time, "09:05");
-  EXPECT_EQ(net.Date, QLocale::system().toString(QDate(2024, 3, 12), QLocale::ShortFormat).left(10));
+  EXPECT_EQ(net.Date, "12.03.2024");
   EXPECT_EQ(net.Player, "Bob/Ann");
   EXPECT_EQ(net.Games, "1");
   EXPECT_EQ(net.Result, "-40");

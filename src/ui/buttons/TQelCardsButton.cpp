@@ -80,7 +80,6 @@ void SetButtonPictureSource(ButtonPictureSource source) {
 
 TQelCardsButton::TQelCardsButton(QWidget* parent) : QPushButton(parent) {
   resize(100, 30);
-  setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
 }
 

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QTime>
 
+#include "CursorSet.h"
 #include "LanguageTables.h"
 #include "LogoColours.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
+#include "ResourcePack.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
@@ -72,31 +74,20 @@ void TForm1::CreateMenuControls() {
   imageSvRight_ = box("ImageSvRight");
   gifMenu_ = {box("GifMenu1"), box("GifMenu2")};
   clocks_ = {box("ImageClockD"), box("ImageClockA")};
-  for (int i = 0; i < 5; ++i) {
-    profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
-    connect(profileButtons_[i], &QPushButton::clicked, this, &TForm1::ShowComesLater);
-  }
+  for (int i = 0; i < 5; ++i) profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
   button6_ = button("Button6");
   panel4_ = button("Panel4");
   panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  panel4_->setCursor(Qt::ArrowCursor);
+  panel4_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Arrow));
   button9_ = button("Button9");
   bHistory_ = button("BHistory");
   button10_ = button("Button10");
   bMode_ = button("BMode");
   button11_ = button("Button11");
-  connect(button6_, &QPushButton::clicked, this, &TForm1::NewPlayerClick);
-  for (TQelCardsButton* later : {button9_, bHistory_}) {
-    connect(later, &QPushButton::clicked, this, &TForm1::ShowComesLater);
-  }
   connect(button10_, &QPushButton::clicked, this, &TForm1::OptionsClick);
-  connect(bMode_, &QPushButton::clicked, this, [this] {
-    PlayTableSound("WOpenFo", false);
-    settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
-    panel4_->setText(UiText(settings_.ClubRanking == 1 ? texts::TheMembersOfClubGamesScore
-                                                 : texts::TheMembersOfClubGamesRating));
-  });
+  CreateProfileControls();
   connect(button11_, &QPushButton::clicked, this, &QWidget::close);
+  imCaption_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
   connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
     settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
     DrawCaptionLogo();
@@ -189,7 +180,9 @@ void TForm1::LayoutMenuScreen() {
     DrawFitted(gifMenu_[i], gifMovies_[i]->currentImage());
   }
   PlaceSidePanels();
+  LoadClocks();
   DrawClocks();
+  ListProfiles();
   for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_}) control->lower();
   update();
 }
@@ -228,12 +221,24 @@ void TForm1::AnimateMenu() {
       side->update();
     }
   }
-  // The clocks change once a second; a tick in each half second is enough to see it.
-  if (scale_.S >= ClockScale && frame_ % 25 == 0) DrawClocks();
+  // The colon blinks each half second; every fifth tick is close enough.
+  if (!clockPictures_.isEmpty() && frame_ % 5 == 0) DrawClocks();
+}
+
+// The clock pictures come from the graphics pack, which is closed again at once.
+void TForm1::LoadClocks() {
+  clockPictures_.clear();
+  if (scale_.S < ClockScale) return;
+  clockFace_ = QTime::currentTime().second() % 7 + 1;
+  const std::unique_ptr<pictures::ResourcePack> pack = pictures::ResourcePack::Open("QelCGraph1.dll");
+  if (!pack) return;
+  QStringList names{"GClockBG", "GBClockP", ClockFaces[clockFace_ - 1], QString(ClockFaces[clockFace_ - 1]) + "M"};
+  for (int digit = 0; digit <= 9; ++digit) names << QString("GBClock%1").arg(digit);
+  for (const QString& name : names) clockPictures_.insert(name, pack->Picture(name));
 }
 
 void TForm1::DrawClocks() {
-  const bool shown = scale_.S >= ClockScale;
+  const bool shown = !clockPictures_.isEmpty();
   for (PictureBox* clock : clocks_) clock->setVisible(shown);
   if (!shown) return;
   const QRect panel = imageSvLeft_->geometry();
@@ -247,10 +252,10 @@ void TForm1::DrawClocks() {
 
   const QTime now = QTime::currentTime();
   QPainter digital(&clocks_[0]->Canvas());
-  const QImage face = pictures::ProgramPicture("GClockBG");
+  const QImage face = clockPictures_.value("GClockBG");
   if (!face.isNull()) digital.drawImage(0, 0, face);
   auto digit = [&](int value, int x) {
-    const QImage picture = pictures::ProgramPicture(QString("GBClock%1").arg(value));
+    const QImage picture = clockPictures_.value(QString("GBClock%1").arg(value));
     if (!picture.isNull()) digital.drawImage(x, 15, picture);
   };
   if (now.hour() >= 10) digit(now.hour() / 10, 14);
@@ -258,20 +263,22 @@ void TForm1::DrawClocks() {
   digit(now.minute() / 10, 61);
   digit(now.minute() % 10, 81);
   if (now.msec() >= 500) {
-    const QImage colon = pictures::ProgramPicture("GBClockP");
+    const QImage colon = clockPictures_.value("GBClockP");
     if (!colon.isNull()) digital.drawImage(55, 24, colon);
   }
   clocks_[0]->update();
 
   QPainter analog(&clocks_[1]->Canvas());
   const QString faceName = ClockFaces[clockFace_ - 1];
-  const QImage dial = pictures::ProgramPicture(faceName);
+  const QImage dial = clockPictures_.value(faceName);
   if (!dial.isNull()) analog.drawImage(0, 0, dial);
-  const QImage hand = pictures::ProgramPicture(faceName + "M");
+  const QImage hand = clockPictures_.value(faceName + "M");
   if (!hand.isNull()) {
+    // The hand is drawn pointing up over the whole face; it turns about the face's centre.
+    analog.setRenderHint(QPainter::SmoothPixmapTransform);
     analog.translate(ClockWidth / 2.0, ClockHeight / 2.0);
     analog.rotate(now.minute() * 6.0);
-    analog.drawImage(-hand.width() / 2, -hand.height() + 2, hand);
+    analog.drawImage(QPointF(-ClockWidth / 2.0, -ClockHeight / 2.0), hand);
   }
   clocks_[1]->update();
 }

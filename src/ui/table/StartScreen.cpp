@@ -28,13 +28,15 @@ int TitleWidth(const QString& title, const QFontMetrics& metrics) {
   return width;
 }
 
-// The start picture in base coordinates: frames, the title up to `letters`
-// letters, the logos and the version.
-QImage StartPicture(const QString& title, int letters, int glow) {
-  QImage picture(BaseWidth, BaseHeight, QImage::Format_ARGB32_Premultiplied);
+// The start picture, laid out in base coordinates and drawn at the client
+// size: frames, the title up to `letters` letters, the logos and the version.
+QImage StartPicture(QSize client, const QString& title, int letters, int glow) {
+  QImage picture(client, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::black);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.scale(static_cast<double>(client.width()) / BaseWidth, static_cast<double>(client.height()) / BaseHeight);
   painter.setPen(QPen(QColor(200, 160, 40), 3));
   painter.drawRect(12, 12, BaseWidth - 25, BaseHeight - 25);
   painter.setPen(QPen(QColor(140, 20, 20), 2));
@@ -84,8 +86,7 @@ void TForm1::DrawStartScreen() {
   image1_->show();
   image1_->raise();
   QPainter painter(&image1_->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(image1_->rect(), StartPicture(title, letters, glow));
+  painter.drawImage(0, 0, StartPicture(size(), title, letters, glow));
   image1_->update();
 }
 

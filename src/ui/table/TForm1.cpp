@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 
 #include "Bidding.h"
 #include "CardFlight.h"
+#include "ClubListHeader.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
 #include "LanguageTables.h"
@@ -168,7 +168,7 @@ void TForm1::ApplyLanguage() {
   button11_->setText(UiText(texts::Exit));
   bMode_->setText(UiText(texts::Mode));
   bHistory_->setText(UiText(texts::History));
-  panel4_->setText(UiText(texts::TheMembersOfClubGamesScore));
+  panel4_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
   genCount_->setText(UiText(texts::GeneralScore));
   quit_->setText(UiText(texts::ExitToMenu));
   changeName_->setText(UiText(texts::ToChangeAName));
@@ -216,26 +216,6 @@ void TForm1::LeaveStartScreen() {
   frame_ = 0;
   table_.MenuUp = true;
   LayoutMenuScreen();
-}
-
-void TForm1::NewPlayerClick() {
-  bool accepted = false;
-  const QString name = QInputDialog::getText(this, windowTitle(), UiText(texts::NameOfTheNewPlayer),
-                                             QLineEdit::Normal, QString(), &accepted)
-                           .trimmed();
-  if (accepted && !name.isEmpty()) StartNewPlayer(name);
-}
-
-void TForm1::StartNewPlayer(const QString& name) {
-  // Names are shown in four characters at the seats and kept in 20 in the club file.
-  playerName_ = name.left(20);
-  playerRating_ = 0.0;
-  table_.MenuUp = false;
-  genCount_->setEnabled(true);
-  quit_->setEnabled(true);
-  mConv_->setEnabled(true);
-  NewHand(table_, *this, false);
-  ApplyControls();
 }
 
 void TForm1::ActionButtonClick() {
@@ -340,12 +320,10 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::ShowGameInfo() {
-  const TCount count = FillGameInfo(table_.State, table_.Seating, playerRating_);
-  TFormCount form(this, playerName_, count);
+  const TCount count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
+  TFormCount form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
   form.exec();
 }
-
-PlayerStanding TForm1::LoadPlayerProfile() { return {playerName_.toStdString(), 0, 0}; }
 
 std::uint32_t TForm1::ShuffleSeed() {
   return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -8,8 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "Table.h"
 #include "OptionsHost.h"
+#include "PlayerSession.h"
+#include "ProfileMenu.h"
+#include "Table.h"
 #include "TableEffects.h"
 #include "CardPictures.h"
 #include "Settings.h"
@@ -56,8 +59,6 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void SetWindowSize(int sizeIndex);
   // Leaves the start screen for the menu, as the first click or key does.
   void LeaveStartScreen();
-  // Starts a game for a new player of this name, as "New Player" does once named.
-  void StartNewPlayer(const QString& name);
   // Where the deals' seeds come from; the clock when unset.
   void SetShuffleSeeds(std::function<std::uint32_t()> seeds) { shuffleSeeds_ = std::move(seeds); }
 
@@ -110,6 +111,19 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   const pictures::CardPictures& Cards() const override { return cards_; }
   QImage BackgroundPicture() const override { return background_; }
 
+  // The player profiles and the records (MenuProfiles.cpp, TableRecords.cpp).
+  // Fills the profile buttons, the club header and the club panels from the
+  // club file of the mode.
+  void ListProfiles();
+  // A profile button (1..5) or "New Player" (6): the login window, then the game.
+  void ProfileButtonClick(int slot);
+  // For tests: runs on the table right after the first deal of every new game.
+  void SetGameStartHook(std::function<void(Table&)> hook) { gameStartHook_ = std::move(hook); }
+  void RecordHistory(const FinishedGame& game) override;
+  void RecordClub(const FinishedGame& game) override;
+  void ShowEndOfCycle(const FinishedGame& game) override;
+  void AbandonProfile() override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -128,7 +142,6 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void ImageStolMouseUp(QMouseEvent* event);
   void HumanBidChosen(int bid);
   void CloseBidDialog();
-  void NewPlayerClick();
   void QuitClick();
   void GenCountClick();
   void ShowComesLater();
@@ -138,6 +151,7 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void PlaceMenuButton(QWidget* button, int left, int top, int width, int height);
   void StyleMenuButtons();
   void PlaceSidePanels();
+  void LoadClocks();
   void DrawClocks();
   void DrawBoardsWithBids(bool redraw);
   void DrawBidBubbles(SeatIndex pointer);
@@ -155,6 +169,12 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void LoadCards();
   // The back of the next deal: by the weekday, always the same, or at random by the set.
   void ChooseDealBack();
+  void CreateProfileControls();
+  void PlaceClubPanels();
+  void StartGame();
+  void TopTenClick();
+  void HistoryClick();
+  void ModeClick();
 
   Settings& settings_;
   WindowScale scale_;
@@ -163,8 +183,8 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   bool backgroundDesign_ = false;  // the cloth on show is the graphics pack's
   pictures::CardPictures cards_;
   Table table_;
-  QString playerName_;
-  double playerRating_ = 0.0;
+  PlayerSession session_;
+  std::function<void(Table&)> gameStartHook_;
   std::function<std::uint32_t()> shuffleSeeds_;
   QTimer timer1_;
   int frame_ = 0;  // ticks since the screen came up, for its animation
@@ -185,12 +205,14 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   std::array<TQelCardsButton*, 5> profileButtons_{};  // Button1..Button5
   TQelCardsButton* button6_ = nullptr;                // "New Player"
   TQelCardsButton* panel4_ = nullptr;                 // club header
+  std::array<TQelCardsButton*, ClubPanelCount> clubPanels_{};  // Panel1..Panel3, the club's first places
   TQelCardsButton* button9_ = nullptr;                // "Top Ten"
   TQelCardsButton* bHistory_ = nullptr;
   TQelCardsButton* button10_ = nullptr;               // "Options"
   TQelCardsButton* bMode_ = nullptr;
   TQelCardsButton* button11_ = nullptr;               // "Exit"
   int clockFace_ = 1;
+  QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 
   // Table screen.
   std::array<PictureBox*, SeatCount> imageCards_{};

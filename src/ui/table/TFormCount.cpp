@@ -6,6 +6,7 @@
 
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
+#include "WindowScale.h"
 #include "UiText.h"
 
 namespace vantor {
@@ -20,18 +21,19 @@ QFont WindowFont(int pixels, bool bold) {
 
 }  // namespace
 
-TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount& count)
+TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount& count, double s)
     : QDialog(parent) {
+  auto scaled = [s](int n) { return WindowScale::Round(n * s); };
   setObjectName("TFormCount");
   setWindowTitle(UiText(texts::Player) + ":  " + playerName);
   setStyleSheet("QDialog { background: #f4ecd8; } QLabel { color: #502020; }");
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(20, 14, 20, 14);
-  column->setSpacing(10);
+  column->setContentsMargins(scaled(20), scaled(14), scaled(20), scaled(14));
+  column->setSpacing(scaled(10));
   auto* heading = new QLabel(UiText(texts::InformationAboutGame), this);
   heading->setObjectName("Label1");
-  heading->setFont(WindowFont(22, true));
+  heading->setFont(WindowFont(scaled(22), true));
   heading->setAlignment(Qt::AlignCenter);
   heading->setStyleSheet("color: #800000;");
   column->addWidget(heading);
@@ -46,15 +48,15 @@ TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount&
       {&texts::TheCurrentRating, count.Count_ReiCur},
   }};
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(24);
-  grid->setVerticalSpacing(4);
+  grid->setHorizontalSpacing(scaled(24));
+  grid->setVerticalSpacing(scaled(4));
   for (int i = 0; i < 7; ++i) {
     auto* label = new QLabel(UiText(*rows[i].first), this);
     label->setObjectName(QString("Label%1a").arg(i + 1));
-    label->setFont(WindowFont(16, false));
+    label->setFont(WindowFont(scaled(16), false));
     auto* value = new QLabel(QString::fromStdString(rows[i].second).trimmed(), this);
     value->setObjectName(QString("Label%1b").arg(i + 1));
-    value->setFont(WindowFont(16, true));
+    value->setFont(WindowFont(scaled(16), true));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(label, i, 0);
     grid->addWidget(value, i, 1);
@@ -64,8 +66,8 @@ TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount&
 
   auto* ok = new TQelCardsButton(UiText(texts::Ok), this);
   ok->setObjectName("Button1");
-  ok->setFixedSize(100, 30);
-  ok->setFont(WindowFont(16, true));
+  ok->setFixedSize(scaled(100), scaled(30));
+  ok->setFont(WindowFont(scaled(16), true));
   ok->SetFontColor(Qt::white);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,7 +16,8 @@ class TFormCount : public QDialog {
   Q_OBJECT
 
  public:
-  TFormCount(QWidget* parent, const QString& playerName, const TCount& count);
+  // s: the window factor, so that the window keeps its size beside the table.
+  TFormCount(QWidget* parent, const QString& playerName, const TCount& count, double s = 1.0);
 
   // The value shown in row 1..7, for tests.
   QString Value(int row) const;

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QThread>
 
+#include "CursorSet.h"
 #include "Hand.h"
 #include "HandSpread.h"
 #include "PictureBox.h"
@@ -24,8 +25,6 @@ int BidSum(const TableState& state, int team) {
   return bid(first) + bid(first + 2);
 }
 
-// The seat whose card lies at a trick position, counted from the seat that led it.
-SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + position - 2) % SeatCount + 1; }
 
 }  // namespace
 
@@ -179,7 +178,7 @@ void TForm1::ImageCards4MouseMove(QMouseEvent* event) {
     const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
     playable = slot != 0 && IllegalCard(state, 4, slot) == Illegal::None;
   }
-  imageCards_[3]->setCursor(playable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  imageCards_[3]->setCursor(RoleCursor(playable ? CursorRole::Hand : CursorRole::Arrow));
 }
 
 void TForm1::ImageStolMouseUp(QMouseEvent* event) {

@@ -7,14 +7,9 @@
 #include "PictureBox.h"
 #include "TForm1.h"
 #include "TableGeometry.h"
+#include "TrickPlay.h"
 
 namespace vantor {
-namespace {
-
-// The seat whose card lies at a trick position, counted from the seat that led it.
-SeatIndex SeatAtPosition(SeatIndex leader, int position) { return (leader + position - 2) % SeatCount + 1; }
-
-}  // namespace
 
 void TForm1::CreateFlight() {
   flightOverlay_ = new FlightOverlay(this);

@@ -86,6 +86,7 @@ void TForm1::LayoutTable() {
     menu->hide();
   }
   for (TQelCardsButton* profile : profileButtons_) profile->hide();
+  clockPictures_.clear();
   for (QMovie* movie : gifMovies_) {
     if (movie != nullptr) movie->setPaused(true);
   }

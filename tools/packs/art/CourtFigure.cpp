@@ -241,6 +241,32 @@ void DrawHeadwear(QPainter& painter, const FaceStyle& style, int suit, int rank,
   }
 }
 
+// Both sleeves: one arm reaches the held item, the other rests at the waist.
+void DrawArms(QPainter& painter, const FaceStyle& style, int suit, int rank, const Figure& f) {
+  const bool rightHand = rank == King;
+  const QPointF hand = rank == Queen ? QPointF(30, f.height - 8)
+                      : rank == King ? QPointF(86, f.height - 8)
+                                     : QPointF(13, f.height - 9);
+  const QPointF holding(rightHand ? 76 : 24, f.shoulderY + 3);
+  const QPointF resting(rightHand ? 24 : 76, f.shoulderY + 3);
+  QPainterPath arms;
+  arms.moveTo(holding);
+  arms.quadTo(QPointF(holding.x() + (rightHand ? 6 : -6), (holding.y() + hand.y()) / 2), hand);
+  arms.moveTo(resting);
+  arms.quadTo(QPointF(resting.x() + (rightHand ? -4 : 4), f.height - 4), QPointF(50, f.height - 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(style.Court.Line, 10.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(arms);
+  painter.setPen(QPen(OtherRobe(style, suit), 8.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(arms);
+  // Gold cuffs at the wrists.
+  painter.setPen(Outline(style));
+  painter.setBrush(style.Court.Trim);
+  painter.drawEllipse(QPointF(hand.x(), hand.y() - 4), 4.6, 2.2);
+  painter.setBrush(style.Court.Skin);
+  painter.drawEllipse(QPointF(50, f.height - 3), 4, 3);
+}
+
 void DrawHeldItem(QPainter& painter, const FaceStyle& style, int suit, int rank, const Figure& f) {
   painter.setPen(Outline(style));
   const QPointF hand = rank == Queen ? QPointF(30, f.height - 8)
@@ -281,6 +307,7 @@ void DrawCourtHalf(QPainter& painter, const FaceStyle& style, int suit, int rank
   DrawWeapon(painter, style, rank, f);
   if (rank == Queen) DrawLongHair(painter, style, f);
   DrawRobe(painter, style, suit, rank, f);
+  DrawArms(painter, style, suit, rank, f);
   DrawFaceOf(painter, style, rank, f);
   DrawHeadwear(painter, style, suit, rank, f);
   DrawHeldItem(painter, style, suit, rank, f);

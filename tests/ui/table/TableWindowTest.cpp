@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -9,6 +9,7 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "ClubBuilder.h"
 #include "ComputerBid.h"
 #include "FlightOverlay.h"
 #include "Hand.h"
@@ -16,6 +17,7 @@
 #include "SelfPlay.h"
 #include "Sound.h"
 #include "TFormCount.h"
+#include "TFormPassword.h"
 #include "TFormTorg.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
@@ -32,7 +34,7 @@ constexpr int StepLimit = 100000;
 // "To Begin", bids in the dialog, clicks on cards, "Ok", "Next game" and
 // "Exit to menu". The person bids and plays as the computer would in his
 // chair, so the engine alone can play the same game for comparison.
-class WholeGameTest : public testing::Test {
+class TableWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     saved = CurrentSettings();
@@ -54,10 +56,10 @@ class WholeGameTest : public testing::Test {
 
   void PressNewPlayer(const QString& name) {
     QTimer::singleShot(0, [name] {
-      auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(prompt, nullptr);
-      prompt->setTextValue(name);
-      prompt->accept();
+      auto* login = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+      ASSERT_NE(login, nullptr);
+      login->Edit1()->setText(name);
+      login->Button1()->click();
     });
     form.findChild<TQelCardsButton*>("Button6")->click();
   }
@@ -126,6 +128,7 @@ class WholeGameTest : public testing::Test {
     }
   }
 
+  testing_support::ClubFolder folder;
   Settings saved;
   TForm1 form;
   std::uint32_t seed = 1;
@@ -134,7 +137,7 @@ class WholeGameTest : public testing::Test {
   QString infoShown;
 };
 
-TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
+TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   PressNewPlayer("Tester");
   ASSERT_TRUE(State().GameRunning);
   ASSERT_TRUE(form.Button7()->isVisible());
@@ -162,7 +165,7 @@ TEST_F(WholeGameTest, PlaysAGameToItsEndWithTheEnginesScores) {
   EXPECT_EQ(hands + 1, State().HandNo);
 }
 
-TEST_F(WholeGameTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
+TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
   PressNewPlayer("Quitter");
   // Seat 3 bids first in a new player's first hand; the person bids next.
   ASSERT_EQ(State().FirstBidder, 3);
@@ -197,7 +200,7 @@ class FlightWatch : public QObject {
 
 // With "Fly-Cards" on, each card of the first trick flies to its place and
 // is drawn there; "Ok" sweeps the four off and leaves the centre bare.
-TEST_F(WholeGameTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
+TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   CurrentSettings().FlyingCards = true;
   CurrentSettings().GameSpeed = 6;
   auto* overlay = form.findChild<FlightOverlay*>();
@@ -236,6 +239,38 @@ TEST_F(WholeGameTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_EQ(form.ImageStol()->Canvas(), bare);
   EXPECT_EQ(State().TrickPosition, 1);
+}
+
+TEST_F(TableWindowTest, EnterPressesTheEnabledActionButton) {
+  PressNewPlayer("Keys");
+  ASSERT_EQ(State().HandStartState, HandDealt);
+  QTest::keyClick(&form, Qt::Key_Return);
+  EXPECT_EQ(State().HandStartState, HandBegun);
+  EXPECT_TRUE(form.Timer1().isActive());
+  // "Ok" is disabled until a trick is complete: Space does nothing now.
+  const TableState before = State();
+  QTest::keyClick(&form, Qt::Key_Space);
+  EXPECT_EQ(State().Phase, before.Phase);
+}
+
+TEST_F(TableWindowTest, ClosingDuringAGameAsksFirstAndNoKeepsTheGame) {
+  PressNewPlayer("Stayer");
+  auto answer = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(question, nullptr);
+      question->button(button)->click();
+    });
+  };
+  sounds.clear();
+  answer(QMessageBox::No);
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(State().GameRunning);
+  EXPECT_EQ(sounds, std::vector<std::string>{"WOpenFo"});
+  answer(QMessageBox::Yes);
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(State().GameRunning);
 }
 
 }  // namespace

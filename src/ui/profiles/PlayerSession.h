@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "PlayerRecords.h"
+
+class QWidget;
+
+namespace vantor {
+
+// The player at the table and his records: who got in through the login
+// window, and what his finished or abandoned game does to the club file and
+// the history. Failures to write are shown and never stop the game's end.
+class PlayerSession {
+ public:
+  // The login window for a profile button (1..5) or "New Player" (6); true
+  // when the player got in and his game may start. A button of an empty
+  // slot lets a new player in.
+  bool Login(int slot, bool lanMode, QWidget* parent);
+
+  const PlayerProfile& Player() const { return player_; }
+  bool LanMode() const { return lanMode_; }
+
+  // The player's record as a new game starts.
+  PlayerStanding LoadPlayerProfile() const;
+  void RecordHistory(const FinishedGame& game);
+  void RecordClub(const FinishedGame& game);
+  // The club place and cycle score of the last recorded game.
+  const ClubOutcome& LastOutcome() const { return outcome_; }
+  // Leaving a game before its end costs the player his profile.
+  void AbandonProfile();
+
+ private:
+  ClubFile& Club() const;
+
+  PlayerProfile player_;
+  bool lanMode_ = false;
+  QString lastTypedName_;
+  ClubOutcome outcome_;
+};
+
+}  // namespace vantor

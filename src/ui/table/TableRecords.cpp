@@ -1,0 +1,22 @@
+// What the end or the abandoning of a game does to the player's records.
+#include "TFormEndGame.h"
+#include "TForm1.h"
+
+namespace vantor {
+
+PlayerStanding TForm1::LoadPlayerProfile() { return session_.LoadPlayerProfile(); }
+
+void TForm1::RecordHistory(const FinishedGame& game) { session_.RecordHistory(game); }
+
+void TForm1::RecordClub(const FinishedGame& game) { session_.RecordClub(game); }
+
+void TForm1::ShowEndOfCycle(const FinishedGame& game) {
+  const int place = session_.LastOutcome().Place;
+  PlaySound(TFormEndGame::Sound(place), false);
+  TFormEndGame form(place, game.ScoreAfter, session_.LanMode(), settings_.GifAnimation, this);
+  form.exec();
+}
+
+void TForm1::AbandonProfile() { session_.AbandonProfile(); }
+
+}  // namespace vantor
