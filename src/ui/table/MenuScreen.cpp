@@ -225,16 +225,19 @@ void TForm1::AnimateMenu() {
   if (!clockPictures_.isEmpty() && frame_ % 5 == 0) DrawClocks();
 }
 
-// The clock pictures come from the graphics pack, which is closed again at once.
+// The clock pictures come from the graphics pack, which is closed again at
+// once, or from the program's own pictures when the pack is missing.
 void TForm1::LoadClocks() {
   clockPictures_.clear();
   if (scale_.S < ClockScale) return;
   clockFace_ = QTime::currentTime().second() % 7 + 1;
   const std::unique_ptr<pictures::ResourcePack> pack = pictures::ResourcePack::Open("QelCGraph1.dll");
-  if (!pack) return;
   QStringList names{"GClockBG", "GBClockP", ClockFaces[clockFace_ - 1], QString(ClockFaces[clockFace_ - 1]) + "M"};
   for (int digit = 0; digit <= 9; ++digit) names << QString("GBClock%1").arg(digit);
-  for (const QString& name : names) clockPictures_.insert(name, pack->Picture(name));
+  for (const QString& name : names) {
+    const QImage picture = pack ? pack->Picture(name) : QImage();
+    clockPictures_.insert(name, picture.isNull() ? pictures::ProgramPicture(name) : picture);
+  }
 }
 
 void TForm1::DrawClocks() {
