@@ -166,11 +166,11 @@ void TFormOptions::ApplyDesign() {
   const AuxiliaryDesign design = CurrentAuxiliaryDesign();
   header_->ApplyDesign(design);
   strip_->setGeometry(HeaderPlace.x(), HeaderPlace.y() + header_->height() + 2, HeaderPlace.width(), 4);
+  // Only the window takes the design's colour: the pages keep the system's
+  // look, so their controls stay readable in every design.
   QPalette colours = palette();
   colours.setColor(QPalette::Window, DialogBackground(design));
-  colours.setColor(QPalette::WindowText, DialogTextColour(design));
   setPalette(colours);
-  // The pages keep the system's look, so their controls stay readable in every design.
   pageControl1_->setPalette(QApplication::palette());
   for (TQelCardsButton* button : findChildren<TQelCardsButton*>()) StyleDialogButton(*button, design);
   ShowPacks();
