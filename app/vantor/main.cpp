@@ -5,6 +5,7 @@
 #include "FontFallbacks.h"
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
+#include "Salute.h"
 #include "SettingsFile.h"
 #include "Sound.h"
 #include "TForm1.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
   const vantor::CursorKeeper cursors;
+  const vantor::SaluteOnButtons salute;
   // A missing pack is reported in the program's message box.
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::TForm1 form;

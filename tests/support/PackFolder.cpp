@@ -24,8 +24,11 @@ PackFolder::~PackFolder() {
 QString PackFolder::Program() const { return root_.filePath("program"); }
 QString PackFolder::Parent() const { return root_.path(); }
 
-void PackFolder::Install(const QString& pack, bool inParent) const {
+void LinkBuiltPack(const QString& pack, const QString& folder) {
   const QString from = QDir(VANTOR_BUILT_PACKS).filePath(pack);
-  const QString to = QDir(inParent ? Parent() : Program()).filePath(pack);
-  ASSERT_TRUE(QFile::link(from, to)) << from.toStdString();
+  ASSERT_TRUE(QFile::link(from, QDir(folder).filePath(pack))) << from.toStdString();
+}
+
+void PackFolder::Install(const QString& pack, bool inParent) const {
+  LinkBuiltPack(pack, inParent ? Parent() : Program());
 }

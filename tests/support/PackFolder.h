@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// Links a pack the build made into a folder.
+void LinkBuiltPack(const QString& pack, const QString& folder);
+
 // A temporary program folder (VANTOR_HOME) inside a temporary parent, with
 // copies of the chosen packs that the build made, and a recorder of notices.
 class PackFolder {

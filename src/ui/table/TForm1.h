@@ -139,6 +139,8 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void ExitButtonClick();
   void ImageCards4MouseUp(QMouseEvent* event);
   void ImageCards4MouseMove(QMouseEvent* event);
+  // A legal card of the person's hand at his turn.
+  bool PersonMayPlay(int slot) const;
   void ImageStolMouseUp(QMouseEvent* event);
   void HumanBidChosen(int bid);
   void CloseBidDialog();

@@ -6,6 +6,7 @@
 #include "Hand.h"
 #include "HandSpread.h"
 #include "PictureBox.h"
+#include "Salute.h"
 #include "ProgramPictures.h"
 #include "Scoring.h"
 #include "Sound.h"
@@ -166,19 +167,24 @@ void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
+  if (settings_.SaluteCards && PersonMayPlay(slot)) {
+    PlaySalute(this, imageCards_[3]->mapTo(this, event->position().toPoint()));
+  }
   PersonPlays(table_, *this, slot);
   ApplyControls();
   ImageCards4MouseMove(event);
 }
 
+bool TForm1::PersonMayPlay(int slot) const {
+  const TableState& state = table_.State;
+  return state.GameRunning && state.Phase == PhaseCode::FirstPlay + 3 && slot != 0 &&
+         IllegalCard(state, 4, slot) == Illegal::None;
+}
+
 void TForm1::ImageCards4MouseMove(QMouseEvent* event) {
   const TableState& state = table_.State;
-  bool playable = false;
-  if (state.GameRunning && state.Phase == PhaseCode::FirstPlay + 3) {
-    const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
-    playable = slot != 0 && IllegalCard(state, 4, slot) == Illegal::None;
-  }
-  imageCards_[3]->setCursor(RoleCursor(playable ? CursorRole::Hand : CursorRole::Arrow));
+  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
+  imageCards_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
 }
 
 void TForm1::ImageStolMouseUp(QMouseEvent* event) {

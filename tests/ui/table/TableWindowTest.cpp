@@ -13,7 +13,9 @@
 #include "ComputerBid.h"
 #include "FlightOverlay.h"
 #include "Hand.h"
+#include "PackFolder.h"
 #include "PictureBox.h"
+#include "Salute.h"
 #include "SelfPlay.h"
 #include "Sound.h"
 #include "TFormCount.h"
@@ -186,6 +188,21 @@ TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsTo
   EXPECT_TRUE(form.GameTable().MenuUp);
 }
 
+// Calls back for every event of the program.
+class FunctionFilter : public QObject {
+ public:
+  explicit FunctionFilter(std::function<void(QObject*, QEvent*)> seen) : seen_(std::move(seen)) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    seen_(watched, event);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*, QEvent*)> seen_;
+};
+
 // Counts how often the flight is put over the window and how many frames it paints.
 class FlightWatch : public QObject {
  public:
@@ -239,6 +256,29 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_EQ(form.ImageStol()->Canvas(), bare);
   EXPECT_EQ(State().TrickPosition, 1);
+}
+
+// With the salute on cards, a legal card is played after the firework; a
+// refused card gets none.
+TEST_F(TableWindowTest, SaluteOnCardsGreetsOnlyALegalCard) {
+  CurrentSettings().SaluteCards = true;
+  LinkBuiltPack("QelCGraph1.dll", folder.Folder());
+  int salutes = 0;
+  FunctionFilter watch([&salutes](QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->objectName() == SaluteName) ++salutes;
+  });
+  PressNewPlayer("Saluter");
+  for (int step = 0; step < StepLimit && State().Phase != PhaseCode::FirstPlay + 3; ++step) {
+    ASSERT_NO_FATAL_FAILURE(Step());
+  }
+  if (const int illegal = IllegalSlot(); illegal != 0) {
+    ClickCard(illegal);
+    EXPECT_EQ(salutes, 0);
+  }
+  const int cards = State().CardsLeft[4];
+  ClickCard(ChooseCard(State(), 4).Slot);
+  EXPECT_EQ(State().CardsLeft[4], cards - 1);
+  EXPECT_EQ(salutes, 1);
 }
 
 TEST_F(TableWindowTest, EnterPressesTheEnabledActionButton) {
