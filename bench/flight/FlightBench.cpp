@@ -90,14 +90,25 @@ void Flight300(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)));
   for (auto _ : state) stage.flight.FlyCard(100, 200, 400, 230, Ace, true);
 }
-BENCHMARK(Flight300)->ArgName("speed")->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Flight300)->ArgName("speed")->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Flight300)
+    ->ArgName("speed")
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Flight300)
+    ->ArgName("speed")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Four cards from the centre over the left edge, as a trick won by the left seat.
 void Sweep(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)));
-  const std::array<SweepCard, 4> trick = {SweepCard{{269, 202}, {-71, 178}, Ace}, SweepCard{{343, 150}, {-71, 178}, Ace},
-                                          SweepCard{{417, 202}, {-71, 178}, Ace}, SweepCard{{343, 254}, {-71, 178}, Ace}};
+  const std::array<SweepCard, 4> trick = {
+      SweepCard{{269, 202}, {-71, 178}, Ace}, SweepCard{{343, 150}, {-71, 178}, Ace},
+      SweepCard{{417, 202}, {-71, 178}, Ace}, SweepCard{{343, 254}, {-71, 178}, Ace}};
   for (auto _ : state) stage.flight.SweepTrick(trick);
 }
 BENCHMARK(Sweep)->ArgName("speed")->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();

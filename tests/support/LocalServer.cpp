@@ -4,7 +4,8 @@
 
 #include <QTcpSocket>
 
-LocalServer::LocalServer(QByteArray path, QByteArray body) : path_(std::move(path)), body_(std::move(body)) {
+LocalServer::LocalServer(QByteArray path, QByteArray body)
+    : path_(std::move(path)), body_(std::move(body)) {
   QObject::connect(&server_, &QTcpServer::newConnection, [this] {
     QTcpSocket* socket = server_.nextPendingConnection();
     QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(socket); });
@@ -12,7 +13,9 @@ LocalServer::LocalServer(QByteArray path, QByteArray body) : path_(std::move(pat
   EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
 }
 
-QUrl LocalServer::Address() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+QUrl LocalServer::Address() const {
+  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+}
 
 void LocalServer::Answer(QTcpSocket* socket) {
   const QByteArray request = socket->readAll();
@@ -21,6 +24,7 @@ void LocalServer::Answer(QTcpSocket* socket) {
   const bool found = path == path_;
   const QByteArray body = found ? body_ : QByteArray("missing");
   socket->write(QByteArray(found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                "Content-Length: " + QByteArray::number(body.size()) +
+                "\r\nConnection: close\r\n\r\n" + body);
   socket->disconnectFromHost();
 }

@@ -51,7 +51,9 @@ QCursor RoleCursor(CursorRole role, bool own) {
   return own ? OwnArrowCursor() : QCursor(Qt::ArrowCursor);
 }
 
-QCursor RoleCursor(CursorRole role) { return RoleCursor(role, CurrentSettings().OwnCursors); }
+QCursor RoleCursor(CursorRole role) {
+  return RoleCursor(role, CurrentSettings().OwnCursors);
+}
 
 CursorRole ControlCursorRole(const QWidget* control) {
   const QVariant marked = control->property(CursorRoleProperty);
@@ -61,7 +63,8 @@ CursorRole ControlCursorRole(const QWidget* control) {
   // The visible area of a list or text field is a control of its own.
   const QWidget* parent = control->parentWidget();
   if (parent != nullptr && !control->isWindow()) {
-    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(parent); view && view->viewport() == control) {
+    if (const auto* view = qobject_cast<const QAbstractScrollArea*>(parent);
+        view && view->viewport() == control) {
       return ControlCursorRole(parent);
     }
   }
@@ -83,7 +86,9 @@ void ApplyCursorsEverywhere() {
   for (QWidget* window : QApplication::topLevelWidgets()) ApplyCursors(window, own);
 }
 
-CursorKeeper::CursorKeeper() { qApp->installEventFilter(this); }
+CursorKeeper::CursorKeeper() {
+  qApp->installEventFilter(this);
+}
 
 bool CursorKeeper::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {

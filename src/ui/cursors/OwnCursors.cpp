@@ -18,7 +18,9 @@ QImage Canvas() {
   return image;
 }
 
-QCursor Make(const QImage& image, int hotX, int hotY) { return QCursor(QPixmap::fromImage(image), hotX, hotY); }
+QCursor Make(const QImage& image, int hotX, int hotY) {
+  return QCursor(QPixmap::fromImage(image), hotX, hotY);
+}
 
 void Paint(QImage& image, const QPainterPath& path) {
   QPainter painter(&image);

@@ -65,8 +65,8 @@ void DialogHeader::ApplyDesign(AuxiliaryDesign design) {
   update();
 }
 
-void DialogHeader::PaintTitle(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                              const QColor& colour) {
+void DialogHeader::PaintTitle(QPainter& painter, const QRect& box, const QString& text,
+                              const QFont& font, const QColor& colour) {
   // The largest size up to the design's that fits the box.
   QFont fitted = font;
   while (fitted.pixelSize() > 8 && QFontMetrics(fitted).horizontalAdvance(text) > box.width()) {
@@ -108,8 +108,8 @@ void DialogHeader::paintEvent(QPaintEvent*) {
       } else {
         painter.drawImage(rect(), picture_);
       }
-      PaintTitle(painter, rect().adjusted(20, 6, -20, -6), title_.toUpper(), SlotFont("serif", TitlePixels, true),
-                 Qt::yellow);
+      PaintTitle(painter, rect().adjusted(20, 6, -20, -6), title_.toUpper(),
+                 SlotFont("serif", TitlePixels, true), Qt::yellow);
       return;
     case AuxiliaryDesign::Ribbons: {
       PaintPlainBand(painter);

@@ -64,12 +64,14 @@ void CardFlight::FlyCard(int x0, int y0, int x1, int y1, CardCode card, bool res
       const bool skip = speed == FastestFlightSpeed && firstStep && !path.Arrived();
       firstStep = false;
       if (skip) continue;
-      screen_.Show(sprite.DrawSprite(work, flightBackground_, path.Position().x(), path.Position().y()));
+      screen_.Show(
+          sprite.DrawSprite(work, flightBackground_, path.Position().x(), path.Position().y()));
       PauseAfterStep(speed);
     }
     if (restoreAtEnd) {
       RestoreFromBackground(work, flightBackground_, sprite.Rect());
-      screen_.Show(sprite.Rect().adjusted(-SpriteMargin, -SpriteMargin, SpriteMargin, SpriteMargin));
+      screen_.Show(
+          sprite.Rect().adjusted(-SpriteMargin, -SpriteMargin, SpriteMargin, SpriteMargin));
     }
   }
   End();

@@ -16,7 +16,8 @@ QImage FlightOverlay::Grab() {
   QWidget* window = parentWidget();
   QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::black);
-  window->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  window->render(&image, QPoint(), QRegion(),
+                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
   return image;
 }
 

@@ -30,10 +30,10 @@ void TSprite::PrepareClassic(const QImage& picture) {
   // the table stays, black in the OR picture so nothing is added to it.
   const int w = FWidth;
   const int h = FHeight;
-  const std::array<QPoint, 12> corners = {QPoint(0, 0),         QPoint(1, 0),         QPoint(0, 1),
-                                          QPoint(w - 2, 0),     QPoint(w - 1, 0),     QPoint(w - 1, 1),
-                                          QPoint(0, h - 1),     QPoint(1, h - 1),     QPoint(0, h - 2),
-                                          QPoint(w - 2, h - 1), QPoint(w - 1, h - 1), QPoint(w - 1, h - 2)};
+  const std::array<QPoint, 12> corners = {
+      QPoint(0, 0),     QPoint(1, 0),         QPoint(0, 1),         QPoint(w - 2, 0),
+      QPoint(w - 1, 0), QPoint(w - 1, 1),     QPoint(0, h - 1),     QPoint(1, h - 1),
+      QPoint(0, h - 2), QPoint(w - 2, h - 1), QPoint(w - 1, h - 1), QPoint(w - 1, h - 2)};
   FAndImage = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
   FAndImage.fill(Qt::black);
   FOrImage = QImage(w, h, QImage::Format_ARGB32_Premultiplied);

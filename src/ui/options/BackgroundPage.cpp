@@ -18,10 +18,11 @@ constexpr int BackgroundPack = 3;
 constexpr QSize PreviewSize(152, 100);
 
 const TextEntry* const PatternNames[pictures::BackgroundPatternCount] = {
-    &texts::Sun, &texts::Felt, &texts::Gradient, &texts::Cloth, &texts::Carpet,
-    &texts::Tree, &texts::Casino, &texts::Pattern, &texts::Silk, &texts::Ornament};
+    &texts::Sun,  &texts::Felt,   &texts::Gradient, &texts::Cloth, &texts::Carpet,
+    &texts::Tree, &texts::Casino, &texts::Pattern,  &texts::Silk,  &texts::Ornament};
 const TextEntry* const ColourNames[pictures::BackgroundColourCount] = {
-    &texts::Green, &texts::Red, &texts::Orang, &texts::Yellow, &texts::LightBlue, &texts::DarkBlue, &texts::Violet};
+    &texts::Green,     &texts::Red,      &texts::Orang, &texts::Yellow,
+    &texts::LightBlue, &texts::DarkBlue, &texts::Violet};
 
 }  // namespace
 
@@ -36,14 +37,18 @@ QWidget* TFormOptions::CreateBackgroundPage() {
   pattern_ = new QComboBox(group);
   pattern_->setObjectName("ComboBoxPattern");
   pattern_->setGeometry(12, 28, 150, 24);
-  for (int pattern = 1; pattern <= pictures::BackgroundPatternCount; ++pattern) pattern_->addItem(QString());
+  for (int pattern = 1; pattern <= pictures::BackgroundPatternCount; ++pattern)
+    pattern_->addItem(QString());
   colour_ = new QComboBox(group);
   colour_->setObjectName("ComboBoxColour");
   colour_->setGeometry(12, 64, 150, 24);
-  for (int colour = 0; colour < pictures::BackgroundColourCount; ++colour) colour_->addItem(QString());
+  for (int colour = 0; colour < pictures::BackgroundColourCount; ++colour)
+    colour_->addItem(QString());
   Texted([this] {
-    for (int k = 0; k < pictures::BackgroundPatternCount; ++k) pattern_->setItemText(k, UiText(*PatternNames[k]));
-    for (int k = 0; k < pictures::BackgroundColourCount; ++k) colour_->setItemText(k, UiText(*ColourNames[k]));
+    for (int k = 0; k < pictures::BackgroundPatternCount; ++k)
+      pattern_->setItemText(k, UiText(*PatternNames[k]));
+    for (int k = 0; k < pictures::BackgroundColourCount; ++k)
+      colour_->setItemText(k, UiText(*ColourNames[k]));
   });
   connect(pattern_, &QComboBox::activated, this, &TFormOptions::ChooseBackground);
   connect(colour_, &QComboBox::activated, this, &TFormOptions::ChooseBackground);
@@ -53,7 +58,8 @@ QWidget* TFormOptions::CreateBackgroundPage() {
   backgroundPreview_->setGeometry(172, 26, PreviewSize.width(), PreviewSize.height());
   backgroundPreview_->setFrameShape(QFrame::Box);
 
-  DownloadButton(page, BackgroundPack, pictures::DownloadPackFile(BackgroundPack))->setGeometry(10, 170, 170, 30);
+  DownloadButton(page, BackgroundPack, pictures::DownloadPackFile(BackgroundPack))
+      ->setGeometry(10, 170, 170, 30);
   ShowBackground();
   return page;
 }
@@ -76,8 +82,8 @@ void TFormOptions::ShowBackground() {
   const bool chosen = !(settings.PackMenuScreen && settings.PackTableScreen);
   pattern_->setEnabled(chosen);
   colour_->setEnabled(chosen);
-  backgroundPreview_->setPixmap(QPixmap::fromImage(
-      host_.BackgroundPicture().scaled(PreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  backgroundPreview_->setPixmap(QPixmap::fromImage(host_.BackgroundPicture().scaled(
+      PreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 }  // namespace vantor

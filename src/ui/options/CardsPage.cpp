@@ -39,7 +39,8 @@ void DrawPreviewCard(QPainter& painter, const pictures::CardPictures& cards, int
   const pictures::CardSize size = cards.Size();
   painter.save();
   painter.translate(x, 0);
-  painter.scale(double(PreviewCard.width()) / size.Width, double(PreviewCard.height()) / size.Height);
+  painter.scale(double(PreviewCard.width()) / size.Width,
+                double(PreviewCard.height()) / size.Height);
   cards.DrawCard(painter, 0, 0, card);
   painter.restore();
 }
@@ -61,11 +62,13 @@ QWidget* TFormOptions::CreateCardsPage() {
   decks_->setIconSize(QSize(20, 20));
   decks_->setMaxVisibleItems(16);
   for (int deck = 0; deck < pictures::DeckCount; ++deck) {
-    const QImage icon = pictures::ProgramPicture(pictures::SuitIconName(pictures::DeckSuitIcon(deck)));
+    const QImage icon =
+        pictures::ProgramPicture(pictures::SuitIconName(pictures::DeckSuitIcon(deck)));
     decks_->addItem(QIcon(QPixmap::fromImage(icon)), QString());
   }
   Texted([this] {
-    for (int deck = 0; deck < pictures::DeckCount; ++deck) decks_->setItemText(deck, pictures::DeckName(deck));
+    for (int deck = 0; deck < pictures::DeckCount; ++deck)
+      decks_->setItemText(deck, pictures::DeckName(deck));
   });
   connect(decks_, &QComboBox::activated, this, &TFormOptions::ChooseDeck);
 
@@ -73,7 +76,8 @@ QWidget* TFormOptions::CreateCardsPage() {
   deckPreview_->setObjectName("ImageDeck");
   deckPreview_->setGeometry(10, 50, 260, 96);
 
-  const std::pair<int, const char*> packs[] = {{CardPackA, "06A"}, {CardPackB, "06B"}, {CardPackC, "06C"}};
+  const std::pair<int, const char*> packs[] = {
+      {CardPackA, "06A"}, {CardPackB, "06B"}, {CardPackC, "06C"}};
   int left = 10;
   for (const auto& [pack, caption] : packs) {
     DownloadButton(page, pack, caption)->setGeometry(left, 165, 80, 30);
@@ -113,7 +117,8 @@ QWidget* TFormOptions::CreateDecksPage() {
   backSets_->setGeometry(10, 12, 200, 26);
   for (int set = 0; set < pictures::BackSetCount; ++set) backSets_->addItem(QString());
   Texted([this] {
-    for (int set = 0; set < pictures::BackSetCount; ++set) backSets_->setItemText(set, UiText(*BackSetNames[set]));
+    for (int set = 0; set < pictures::BackSetCount; ++set)
+      backSets_->setItemText(set, UiText(*BackSetNames[set]));
   });
   backSets_->setCurrentIndex(CurrentSettings().BackSet);
   connect(backSets_, &QComboBox::activated, this, &TFormOptions::ChooseBackSet);
@@ -123,8 +128,9 @@ QWidget* TFormOptions::CreateDecksPage() {
   modification->setGeometry(10, 48, 200, 110);
   Texted(modification, texts::Modification);
   backChange_ = new QButtonGroup(this);
-  const std::pair<BackChangeId, const TextEntry*> ways[] = {
-      {ToChangeDecks, &texts::ToChangeDecks}, {AlwaysOne, &texts::AlwaysOne}, {Random, &texts::Random}};
+  const std::pair<BackChangeId, const TextEntry*> ways[] = {{ToChangeDecks, &texts::ToChangeDecks},
+                                                            {AlwaysOne, &texts::AlwaysOne},
+                                                            {Random, &texts::Random}};
   int top = 24;
   for (const auto& [id, text] : ways) {
     auto* way = new QRadioButton(modification);

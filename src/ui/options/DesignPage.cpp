@@ -22,7 +22,9 @@ enum ScreenDesign { Customizable, Purple };
 // The dialog designs in the order offered; the grey ones by their numbers.
 constexpr int PurpleWindows = 4;
 
-QString GraphicsPack() { return pictures::DownloadPackFile(GraphicsPackNumber); }
+QString GraphicsPack() {
+  return pictures::DownloadPackFile(GraphicsPackNumber);
+}
 
 }  // namespace
 
@@ -35,8 +37,8 @@ QWidget* TFormOptions::CreateDesignPage() {
     box->setGeometry(left, 4, 166, 66);
     Texted(box, title);
     group = new QButtonGroup(this);
-    const std::pair<ScreenDesign, const TextEntry*> designs[] = {{Customizable, &texts::Customizable},
-                                                                 {Purple, &texts::Purple}};
+    const std::pair<ScreenDesign, const TextEntry*> designs[] = {
+        {Customizable, &texts::Customizable}, {Purple, &texts::Purple}};
     int y = 22;
     for (const auto& [id, text] : designs) {
       auto* design = new QRadioButton(box);
@@ -46,7 +48,8 @@ QWidget* TFormOptions::CreateDesignPage() {
       group->addButton(design, id);
       y += 21;
     }
-    connect(group, &QButtonGroup::idClicked, this, [this, group](int id) { ChooseDesign(group, id); });
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, group](int id) { ChooseDesign(group, id); });
   };
   screenGroup("GroupMenuDesign", texts::MainMenuDesign, 6, menuDesign_);
   screenGroup("GroupTableDesign", texts::GameTableDesign, 178, tableDesign_);
@@ -68,7 +71,8 @@ QWidget* TFormOptions::CreateDesignPage() {
     Texted(look, *text);
     windowDesign_->addButton(look, id);
   }
-  connect(windowDesign_, &QButtonGroup::idClicked, this, [this](int id) { ChooseDesign(windowDesign_, id); });
+  connect(windowDesign_, &QButtonGroup::idClicked, this,
+          [this](int id) { ChooseDesign(windowDesign_, id); });
 
   auto* salute = new QGroupBox(page);
   salute->setObjectName("GroupSalute");
@@ -78,12 +82,14 @@ QWidget* TFormOptions::CreateDesignPage() {
   saluteButtons_->setObjectName("CheckBoxSaluteButtons");
   saluteButtons_->setGeometry(10, 22, 90, 22);
   Texted(saluteButtons_, texts::Buttons);
-  connect(saluteButtons_, &QCheckBox::clicked, this, [](bool on) { CurrentSettings().SaluteButtons = on; });
+  connect(saluteButtons_, &QCheckBox::clicked, this,
+          [](bool on) { CurrentSettings().SaluteButtons = on; });
   saluteCards_ = new QCheckBox(salute);
   saluteCards_->setObjectName("CheckBoxSaluteCards");
   saluteCards_->setGeometry(104, 22, 90, 22);
   Texted(saluteCards_, texts::Cards);
-  connect(saluteCards_, &QCheckBox::clicked, this, [](bool on) { CurrentSettings().SaluteCards = on; });
+  connect(saluteCards_, &QCheckBox::clicked, this,
+          [](bool on) { CurrentSettings().SaluteCards = on; });
 
   DownloadButton(page, GraphicsPackNumber, GraphicsPack())->setGeometry(214, 164, 130, 30);
   return page;

@@ -28,11 +28,16 @@ constexpr QSize SmallFlag(16, 11);
 
 const TextEntry* SizeName(int sizeIndex) {
   switch (sizeIndex) {
-    case 1: return &texts::SmallWindow;
-    case 2: return &texts::FullScreen;
-    case 3: return &texts::AverageWindow1;
-    case 4: return &texts::AverageWindow2;
-    default: return &texts::LargeWindow;
+    case 1:
+      return &texts::SmallWindow;
+    case 2:
+      return &texts::FullScreen;
+    case 3:
+      return &texts::AverageWindow1;
+    case 4:
+      return &texts::AverageWindow2;
+    default:
+      return &texts::LargeWindow;
   }
 }
 
@@ -43,7 +48,8 @@ QString SizeHint(int sizeIndex) {
 }
 
 QSize ScreenSize(const QWidget* widget) {
-  const QScreen* screen = widget->screen() != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      widget->screen() != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->size() : QSize(BaseWidth, BaseHeight);
 }
 
@@ -60,9 +66,10 @@ QWidget* TFormOptions::CreateGeneralPage() {
   comboBoxLan_->setIconSize(SmallFlag);
   for (int language = 0; language < LanguageCount; ++language) {
     const LangIndex index = static_cast<LangIndex>(language);
-    const QImage flag = pictures::ProgramPicture(QString::fromStdString(LocalisedPictureName("FlagO", index)));
+    const QImage flag =
+        pictures::ProgramPicture(QString::fromStdString(LocalisedPictureName("FlagO", index)));
     comboBoxLan_->addItem(QIcon(QPixmap::fromImage(flag.scaled(SmallFlag, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation))),
+                                                               Qt::SmoothTransformation))),
                           QString::fromUtf8(LanguageName(index)));
   }
   comboBoxLan_->setCurrentIndex(static_cast<int>(CurrentLanguage()));
@@ -128,7 +135,8 @@ QWidget* TFormOptions::CreateGeneralPage() {
          ShowAnimation();
        }},
       {"CheckBoxFly", texts::FlyCards, &Settings::FlyingCards, [](bool) {}},
-      {"CheckBoxCursor", texts::RedMouseCursor, &Settings::OwnCursors, [](bool) { ApplyCursorsEverywhere(); }},
+      {"CheckBoxCursor", texts::RedMouseCursor, &Settings::OwnCursors,
+       [](bool) { ApplyCursorsEverywhere(); }},
       {"CheckBoxNewButtons", texts::NewButtons, &Settings::NewButtons,
        [this](bool) {
          host_.ApplyMenuScreen();
@@ -142,10 +150,11 @@ QWidget* TFormOptions::CreateGeneralPage() {
     box->setGeometry(8, top, 160, 24);
     box->setChecked(settings.*option.Option);
     Texted(box, option.Text);
-    connect(box, &QCheckBox::clicked, this, [member = option.Option, apply = option.Apply](bool on) {
-      CurrentSettings().*member = on;
-      apply(on);
-    });
+    connect(box, &QCheckBox::clicked, this,
+            [member = option.Option, apply = option.Apply](bool on) {
+              CurrentSettings().*member = on;
+              apply(on);
+            });
     top += 28;
   }
   return page;

@@ -33,8 +33,8 @@ QWidget* TFormOptions::CreatePacksPage() {
   stations->setGeometry(8, 124, 336, 82);
   Texted(stations, texts::ReadingTheListOfRadioStations);
   auto* sources = new QButtonGroup(this);
-  const std::pair<StationListSource, const TextEntry*> choices[] = {{FromTheServer, &texts::FromTheServer},
-                                                                    {FromDisk, &texts::FromDisk}};
+  const std::pair<StationListSource, const TextEntry*> choices[] = {
+      {FromTheServer, &texts::FromTheServer}, {FromDisk, &texts::FromDisk}};
   int top = 24;
   for (const auto& [id, text] : choices) {
     auto* source = new QRadioButton(stations);
@@ -44,7 +44,8 @@ QWidget* TFormOptions::CreatePacksPage() {
     sources->addButton(source, id);
     top += 26;
   }
-  sources->button(CurrentSettings().StationListFromServer ? FromTheServer : FromDisk)->setChecked(true);
+  sources->button(CurrentSettings().StationListFromServer ? FromTheServer : FromDisk)
+      ->setChecked(true);
   connect(sources, &QButtonGroup::idClicked, this, [this](int id) {
     CurrentSettings().StationListFromServer = id == FromTheServer;
     ShowNotice(UiText(texts::TheInternetRadioComesInALaterVersion), {}, {}, this);

@@ -33,8 +33,9 @@ QWidget* TFormOptions::CreateSaveGamesPage() {
   });
 
   captureArea_ = new QButtonGroup(this);
-  const std::pair<int, const TextEntry*> areas[] = {{MainWindowOnly, &texts::SaveContentsOfOnlyTheMainWindow},
-                                                    {WholeScreen, &texts::SaveScreenContents}};
+  const std::pair<int, const TextEntry*> areas[] = {
+      {MainWindowOnly, &texts::SaveContentsOfOnlyTheMainWindow},
+      {WholeScreen, &texts::SaveScreenContents}};
   int top = 48;
   for (const auto& [id, text] : areas) {
     auto* area = new QRadioButton(page);
@@ -44,7 +45,8 @@ QWidget* TFormOptions::CreateSaveGamesPage() {
     captureArea_->addButton(area, id);
     top += 28;
   }
-  connect(captureArea_, &QButtonGroup::idClicked, this, [](int id) { CurrentSettings().GifCaptureArea = id; });
+  connect(captureArea_, &QButtonGroup::idClicked, this,
+          [](int id) { CurrentSettings().GifCaptureArea = id; });
 
   auto* delayLabel = new QLabel(page);
   delayLabel->setGeometry(28, 116, 220, 24);
@@ -53,7 +55,8 @@ QWidget* TFormOptions::CreateSaveGamesPage() {
   frameDelay_->setObjectName("SpinFrameDelay");
   frameDelay_->setGeometry(255, 116, 80, 24);
   frameDelay_->setRange(ShortestDelay, LongestDelay);
-  connect(frameDelay_, &QSpinBox::valueChanged, this, [](int ms) { CurrentSettings().GifFrameDelay = ms; });
+  connect(frameDelay_, &QSpinBox::valueChanged, this,
+          [](int ms) { CurrentSettings().GifFrameDelay = ms; });
   ShowSaveGames();
   return page;
 }

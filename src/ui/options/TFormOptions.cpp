@@ -41,7 +41,8 @@ constexpr int SmallestFontPixels = 9;
 void FitText(QWidget* control, const QString& text, int room) {
   QFont font = control->font();
   font.setPixelSize(PageFontPixels);
-  while (font.pixelSize() > SmallestFontPixels && QFontMetrics(font).horizontalAdvance(text) > room) {
+  while (font.pixelSize() > SmallestFontPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > room) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   control->setFont(font);
@@ -53,7 +54,8 @@ void FitTexts(QWidget* page) {
       FitText(button, button->text(), button->width() - 24);
     }
   }
-  for (QGroupBox* group : page->findChildren<QGroupBox*>()) FitText(group, group->title(), group->width() - 14);
+  for (QGroupBox* group : page->findChildren<QGroupBox*>())
+    FitText(group, group->title(), group->width() - 14);
 }
 
 // The page the dialog showed when it was last closed.
@@ -99,10 +101,10 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   pageFont.setPixelSize(PageFontPixels);
   pageControl1_->setFont(pageFont);
   const std::pair<QWidget*, const TextEntry*> pages[] = {
-      {CreateGeneralPage(), &texts::General},        {CreateCardsPage(), &texts::Cards},
-      {CreateDecksPage(), &texts::Decks},            {CreateGamePage(), &texts::Game},
-      {CreateFontsPage(), &texts::Fonts},            {CreateBackgroundPage(), &texts::BG},
-      {CreateSaveGamesPage(), &texts::SaveGames},    {CreatePacksPage(), &texts::DLL},
+      {CreateGeneralPage(), &texts::General},     {CreateCardsPage(), &texts::Cards},
+      {CreateDecksPage(), &texts::Decks},         {CreateGamePage(), &texts::Game},
+      {CreateFontsPage(), &texts::Fonts},         {CreateBackgroundPage(), &texts::BG},
+      {CreateSaveGamesPage(), &texts::SaveGames}, {CreatePacksPage(), &texts::DLL},
       {CreateDesignPage(), &texts::Design}};
   for (const auto& [page, title] : pages) {
     const int index = pageControl1_->addTab(page, QString());
@@ -126,7 +128,9 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   ShowPacks();
 }
 
-TFormOptions::~TFormOptions() { LastPage() = pageControl1_->currentIndex(); }
+TFormOptions::~TFormOptions() {
+  LastPage() = pageControl1_->currentIndex();
+}
 
 void TFormOptions::showEvent(QShowEvent* event) {
   // Centred on the main window.
@@ -137,7 +141,9 @@ void TFormOptions::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TFormOptions::Texted(std::function<void()> setText) { texts_.push_back(std::move(setText)); }
+void TFormOptions::Texted(std::function<void()> setText) {
+  texts_.push_back(std::move(setText));
+}
 
 void TFormOptions::Texted(QAbstractButton* control, const TextEntry& text) {
   Texted([control, &text] { control->setText(UiText(text)); });
@@ -165,14 +171,16 @@ void TFormOptions::ApplyTexts() {
 void TFormOptions::ApplyDesign() {
   const AuxiliaryDesign design = CurrentAuxiliaryDesign();
   header_->ApplyDesign(design);
-  strip_->setGeometry(HeaderPlace.x(), HeaderPlace.y() + header_->height() + 2, HeaderPlace.width(), 4);
+  strip_->setGeometry(HeaderPlace.x(), HeaderPlace.y() + header_->height() + 2, HeaderPlace.width(),
+                      4);
   // Only the window takes the design's colour: the pages keep the system's
   // look, so their controls stay readable in every design.
   QPalette colours = palette();
   colours.setColor(QPalette::Window, DialogBackground(design));
   setPalette(colours);
   pageControl1_->setPalette(QApplication::palette());
-  for (TQelCardsButton* button : findChildren<TQelCardsButton*>()) StyleDialogButton(*button, design);
+  for (TQelCardsButton* button : findChildren<TQelCardsButton*>())
+    StyleDialogButton(*button, design);
   ShowPacks();
 }
 

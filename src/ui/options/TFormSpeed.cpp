@@ -59,8 +59,8 @@ TFormSpeed::TFormSpeed(QWidget* parent) : QDialog(parent) {
   const int handle = style()->pixelMetric(QStyle::PM_SliderLength, nullptr, trackBar1_);
   for (int speed = SlowestFlightSpeed; speed <= FastestFlightSpeed; ++speed) {
     const int centre = trackBar1_->x() + handle / 2 +
-                       QStyle::sliderPositionFromValue(SlowestFlightSpeed, FastestFlightSpeed, speed,
-                                                       trackBar1_->width() - handle);
+                       QStyle::sliderPositionFromValue(SlowestFlightSpeed, FastestFlightSpeed,
+                                                       speed, trackBar1_->width() - handle);
     auto* number = new QLabel(QString::number(speed), this);
     number->setAlignment(Qt::AlignCenter);
     number->setGeometry(centre - 10, top, 20, 18);
@@ -69,7 +69,8 @@ TFormSpeed::TFormSpeed(QWidget* parent) : QDialog(parent) {
 
   preview_ = new QLabel(this);
   preview_->setObjectName("ImagePreview");
-  preview_->setGeometry((ClientWidth - PreviewSize.width()) / 2, top, PreviewSize.width(), PreviewSize.height());
+  preview_->setGeometry((ClientWidth - PreviewSize.width()) / 2, top, PreviewSize.width(),
+                        PreviewSize.height());
   cloth_ = pictures::ProgramPicture(pictures::BuiltInBackgroundName(true))
                .copy(QRect(QPoint(230, 200), PreviewSize));
   card_ = pictures::ProgramPicture(pictures::FaceName(4, 13, QString(), QString()))

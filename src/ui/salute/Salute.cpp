@@ -47,7 +47,8 @@ QImage SaluteStrip() {
 QImage SaluteFrame(const QImage& strip, const QImage& windowPiece, int frame) {
   QImage composed = windowPiece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&composed);
-  painter.drawImage(QPoint(0, 0), strip, QRect((frame - 1) * SaluteSize, 0, SaluteSize, SaluteSize));
+  painter.drawImage(QPoint(0, 0), strip,
+                    QRect((frame - 1) * SaluteSize, 0, SaluteSize, SaluteSize));
   return composed;
 }
 
@@ -69,13 +70,16 @@ bool PlaySalute(QWidget* window, QPoint centre) {
   return true;
 }
 
-SaluteOnButtons::SaluteOnButtons() { qApp->installEventFilter(this); }
+SaluteOnButtons::SaluteOnButtons() {
+  qApp->installEventFilter(this);
+}
 
 bool SaluteOnButtons::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease || !CurrentSettings().SaluteButtons) return false;
   auto* button = qobject_cast<QPushButton*>(watched);
   const auto* release = static_cast<QMouseEvent*>(event);
-  if (button == nullptr || !button->isEnabled() || release->button() != Qt::LeftButton) return false;
+  if (button == nullptr || !button->isEnabled() || release->button() != Qt::LeftButton)
+    return false;
   const QPoint at = release->position().toPoint();
   if (!button->rect().contains(at)) return false;
   PlaySalute(button->window(), button->mapTo(button->window(), at));

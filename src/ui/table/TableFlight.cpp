@@ -14,7 +14,8 @@ namespace vantor {
 void TForm1::CreateFlight() {
   flightOverlay_ = new FlightOverlay(this);
   flightCards_ = std::make_unique<TableFlightCards>(cards_);
-  cardFlight_ = std::make_unique<CardFlight>(*flightOverlay_, *flightCards_, [this] { return settings_.GameSpeed; });
+  cardFlight_ = std::make_unique<CardFlight>(*flightOverlay_, *flightCards_,
+                                             [this] { return settings_.GameSpeed; });
 }
 
 void TForm1::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
@@ -39,15 +40,24 @@ void TForm1::SweepTrickOff(SeatIndex winner) {
   const QPoint middle(hand.center().x() - cardSize_.width() / 2, hand.top());
   QPoint end;
   switch (winner) {
-    case 1: end = QPoint(-cardSize_.width(), middle.y()); break;
-    case 2: end = QPoint(middle.x(), -cardSize_.height()); break;
-    case 3: end = QPoint(width() + cardSize_.width(), middle.y()); break;
-    default: end = QPoint(middle.x(), height()); break;
+    case 1:
+      end = QPoint(-cardSize_.width(), middle.y());
+      break;
+    case 2:
+      end = QPoint(middle.x(), -cardSize_.height());
+      break;
+    case 3:
+      end = QPoint(width() + cardSize_.width(), middle.y());
+      break;
+    default:
+      end = QPoint(middle.x(), height());
+      break;
   }
   std::array<SweepCard, 4> trick;
   for (int position = 1; position <= 4; ++position) {
     const SeatIndex seat = SeatAtPosition(state.ShownLeader, position);
-    trick[position - 1] = {imageStol_->pos() + CentreCell(seat).topLeft(), end, state.TrickCards[position]};
+    trick[position - 1] = {imageStol_->pos() + CentreCell(seat).topLeft(), end,
+                           state.TrickCards[position]};
   }
   // The sweep starts from the bare table.
   RestoreCentreCell(0);

@@ -1,6 +1,6 @@
+#include "TForm1.h"
 #include "TFormOptions.h"
 #include "TFormSpeed.h"
-#include "TForm1.h"
 
 namespace vantor {
 
@@ -15,9 +15,13 @@ void TForm1::MSpeedClick() {
   speed.exec();
 }
 
-void TForm1::ApplyWindowSize() { SetWindowSize(settings_.WindowSize); }
+void TForm1::ApplyWindowSize() {
+  SetWindowSize(settings_.WindowSize);
+}
 
-void TForm1::ApplyMenuScreen() { LayoutMenuScreen(); }
+void TForm1::ApplyMenuScreen() {
+  LayoutMenuScreen();
+}
 
 void TForm1::ApplyBackground() {
   LoadBackground(settings_.PackMenuScreen);
@@ -30,6 +34,8 @@ void TForm1::ApplyCards() {
   ChooseDealBack();
 }
 
-void TForm1::ApplyGameOptions() { table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd; }
+void TForm1::ApplyGameOptions() {
+  table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
+}
 
 }  // namespace vantor

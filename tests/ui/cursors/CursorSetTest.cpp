@@ -56,16 +56,17 @@ TEST_P(ControlRoles, EachKindOfControlTakesItsRole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ControlRoles,
-    ::testing::Values(RoleCase{"Button", [](Controls& c) { return c.button; }, CursorRole::Hand},
-                      RoleCase{"LineEdit", [](Controls& c) { return c.edit; }, CursorRole::Edit},
-                      RoleCase{"Label", [](Controls& c) { return c.label; }, CursorRole::Arrow},
-                      RoleCase{"Window", [](Controls& c) { return &c.dialog; }, CursorRole::Arrow},
-                      RoleCase{"ComboBox", [](Controls& c) { return c.combo; }, CursorRole::Hand},
-                      RoleCase{"ListArea", [](Controls& c) { return c.list->viewport(); }, CursorRole::Hand},
-                      RoleCase{"SpinBoxText",
-                               [](Controls& c) { return c.spin->findChild<QLineEdit*>(); }, CursorRole::Edit},
-                      RoleCase{"TextArea", [](Controls& c) { return c.text->viewport(); }, CursorRole::Edit},
-                      RoleCase{"ClickablePicture", [](Controls& c) { return c.picture; }, CursorRole::Hand}),
+    ::testing::Values(
+        RoleCase{"Button", [](Controls& c) { return c.button; }, CursorRole::Hand},
+        RoleCase{"LineEdit", [](Controls& c) { return c.edit; }, CursorRole::Edit},
+        RoleCase{"Label", [](Controls& c) { return c.label; }, CursorRole::Arrow},
+        RoleCase{"Window", [](Controls& c) { return &c.dialog; }, CursorRole::Arrow},
+        RoleCase{"ComboBox", [](Controls& c) { return c.combo; }, CursorRole::Hand},
+        RoleCase{"ListArea", [](Controls& c) { return c.list->viewport(); }, CursorRole::Hand},
+        RoleCase{"SpinBoxText", [](Controls& c) { return c.spin->findChild<QLineEdit*>(); },
+                 CursorRole::Edit},
+        RoleCase{"TextArea", [](Controls& c) { return c.text->viewport(); }, CursorRole::Edit},
+        RoleCase{"ClickablePicture", [](Controls& c) { return c.picture; }, CursorRole::Hand}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(CursorSet, SystemSetUsesTheSystemShapes) {
@@ -80,7 +81,8 @@ TEST(CursorSet, SystemSetUsesTheSystemShapes) {
 // The own set: four different pictures, each with its hot spot on the
 // picture where the pointer acts.
 TEST(CursorSet, OwnSetHasFourPicturesWithTheirHotSpots) {
-  const CursorRole roles[] = {CursorRole::Arrow, CursorRole::Hand, CursorRole::Wait, CursorRole::Edit};
+  const CursorRole roles[] = {CursorRole::Arrow, CursorRole::Hand, CursorRole::Wait,
+                              CursorRole::Edit};
   std::vector<QImage> pictures;
   for (CursorRole role : roles) {
     const QCursor cursor = RoleCursor(role, true);
@@ -115,11 +117,13 @@ TEST(CursorSet, SwitchingAppliesAtOnceAndShownWindowsFollow) {
   CurrentSettings().OwnCursors = true;
   ApplyCursorsEverywhere();
   EXPECT_EQ(open.button->cursor().shape(), Qt::BitmapCursor);
-  EXPECT_EQ(open.button->cursor().pixmap().toImage(), RoleCursor(CursorRole::Hand, true).pixmap().toImage());
+  EXPECT_EQ(open.button->cursor().pixmap().toImage(),
+            RoleCursor(CursorRole::Hand, true).pixmap().toImage());
 
   Controls later;
   later.dialog.show();
-  EXPECT_EQ(later.edit->cursor().pixmap().toImage(), RoleCursor(CursorRole::Edit, true).pixmap().toImage());
+  EXPECT_EQ(later.edit->cursor().pixmap().toImage(),
+            RoleCursor(CursorRole::Edit, true).pixmap().toImage());
   CurrentSettings() = saved;
 }
 

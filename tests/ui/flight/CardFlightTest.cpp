@@ -103,9 +103,10 @@ TEST(ClassicSprite, FramesThePictureAndRoundsTheCorners) {
   const QImage& shown = f.screen.Shown();
   const QImage picture = f.cards.CardPicture(AceOfSpades);
   const QPoint at(20, 30);
-  for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(70, 0), QPoint(69, 0),
-                              QPoint(70, 95), QPoint(0, 95), QPoint(0, 94)}) {
-    EXPECT_EQ(shown.pixel(at + corner), f.background.pixel(at + corner)) << corner.x() << "," << corner.y();
+  for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(70, 0),
+                              QPoint(69, 0), QPoint(70, 95), QPoint(0, 95), QPoint(0, 94)}) {
+    EXPECT_EQ(shown.pixel(at + corner), f.background.pixel(at + corner))
+        << corner.x() << "," << corner.y();
   }
   for (const QPoint frame : {QPoint(0, 10), QPoint(35, 0), QPoint(70, 50), QPoint(35, 95)}) {
     EXPECT_EQ(shown.pixel(at + frame), qRgb(0, 0, 0)) << frame.x() << "," << frame.y();
@@ -135,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Table, FlightSpeeds,
                          ::testing::Values(SpeedCase{1, 300, 600}, SpeedCase{2, 300, 300},
                                            SpeedCase{3, 150, 150}, SpeedCase{4, 100, 100},
                                            SpeedCase{5, 0, 0}, SpeedCase{6, 0, 0}),
-                         [](const auto& info) { return "Speed" + std::to_string(info.param.Speed); });
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.Speed);
+                         });
 
 // Speeds 3 and 4 count steps across motions: short flights and sweeps still
 // pause on every second or third step overall.

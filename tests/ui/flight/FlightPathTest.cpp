@@ -34,8 +34,9 @@ TEST_P(FlightPathLines, WalksTheLinePixelByPixel) {
     const QPoint move = now - previous;
     EXPECT_EQ(std::abs(alongX ? move.x() : move.y()), 1) << "step " << steps;
     EXPECT_LE(std::abs(alongX ? move.y() : move.x()), 1) << "step " << steps;
-    const double off = alongX ? now.y() - (line.From.y() + double(dy) * (now.x() - line.From.x()) / dx)
-                              : now.x() - (line.From.x() + double(dx) * (now.y() - line.From.y()) / dy);
+    const double off =
+        alongX ? now.y() - (line.From.y() + double(dy) * (now.x() - line.From.x()) / dx)
+               : now.x() - (line.From.x() + double(dx) * (now.y() - line.From.y()) / dy);
     EXPECT_LE(std::abs(off), 0.5) << "step " << steps;
     previous = now;
     ASSERT_LE(steps, 10000);
@@ -44,13 +45,16 @@ TEST_P(FlightPathLines, WalksTheLinePixelByPixel) {
   EXPECT_EQ(steps, std::max(std::abs(dx), std::abs(dy)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, FlightPathLines,
-    ::testing::Values(Line{"Right", {10, 40}, {310, 40}}, Line{"Left", {300, 40}, {-71, 40}},
-                      Line{"Down", {5, 5}, {5, 205}}, Line{"SteepUpLeft", {200, 300}, {190, -96}},
-                      Line{"ShallowDownRight", {0, 0}, {250, 37}}, Line{"Diagonal", {50, 50}, {-30, 130}},
-                      Line{"HandToTrick", {340, 395}, {343, 254}}, Line{"OnePixel", {7, 7}, {8, 7}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Lines, FlightPathLines,
+                         ::testing::Values(Line{"Right", {10, 40}, {310, 40}},
+                                           Line{"Left", {300, 40}, {-71, 40}},
+                                           Line{"Down", {5, 5}, {5, 205}},
+                                           Line{"SteepUpLeft", {200, 300}, {190, -96}},
+                                           Line{"ShallowDownRight", {0, 0}, {250, 37}},
+                                           Line{"Diagonal", {50, 50}, {-30, 130}},
+                                           Line{"HandToTrick", {340, 395}, {343, 254}},
+                                           Line{"OnePixel", {7, 7}, {8, 7}}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(FlightPath, HorizontalFlightKeepsItsRow) {
   FlightPath path({10, 123}, {300, 123});

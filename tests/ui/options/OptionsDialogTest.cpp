@@ -97,7 +97,8 @@ TEST_F(OptionsDialog, WindowSizesAreThoseTheScreenHolds) {
   Open();
   auto* sizes = Find<QComboBox>("ComboBoxWSize");
   std::vector<int> offered;
-  for (int item = 0; item < sizes->count(); ++item) offered.push_back(sizes->itemData(item).toInt());
+  for (int item = 0; item < sizes->count(); ++item)
+    offered.push_back(sizes->itemData(item).toInt());
   EXPECT_EQ(offered, SizesOffered(Form.screen()->size()));
   EXPECT_EQ(sizes->itemData(0, Qt::ToolTipRole).toString(), "760 x 500");
 
@@ -169,11 +170,13 @@ TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
 
 // Whatever the dialog sets, the settings file keeps.
 TEST_F(OptionsDialog, EveryChoiceSurvivesTheSettingsFile) {
-  for (const char* pack : {"QelCards06B.dll", "QelBackG03.dll", "QelCGraph1.dll"}) Folder.Install(pack);
+  for (const char* pack : {"QelCards06B.dll", "QelBackG03.dll", "QelCGraph1.dll"})
+    Folder.Install(pack);
   Open();
-  for (const char* box : {"CheckBoxSound", "CheckBoxMusic", "CheckBoxGif", "CheckBoxFly", "CheckBoxCursor",
-                          "CheckBoxNewButtons", "CheckBoxMultiplayer", "CheckBoxShowCards", "CheckBoxSaveGames",
-                          "CheckBoxSaluteButtons", "CheckBoxSaluteCards"}) {
+  for (const char* box :
+       {"CheckBoxSound", "CheckBoxMusic", "CheckBoxGif", "CheckBoxFly", "CheckBoxCursor",
+        "CheckBoxNewButtons", "CheckBoxMultiplayer", "CheckBoxShowCards", "CheckBoxSaveGames",
+        "CheckBoxSaluteButtons", "CheckBoxSaluteCards"}) {
     Find<QCheckBox>(box)->click();
   }
   Find<QRadioButton>("RadioCapture2")->click();

@@ -30,7 +30,8 @@ TEST(SpeedDialog, TrackBarSetsTheSpeedAndThePreviewAtOnce) {
   // The preview's card moves on the timer's ticks.
   QElapsedTimer waited;
   waited.start();
-  while (speed.PreviewCardLeft() == 0 && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (speed.PreviewCardLeft() == 0 && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_GT(speed.PreviewCardLeft(), 0);
   speed.findChild<TQelCardsButton*>("Button1")->click();
   EXPECT_FALSE(speed.isVisible());

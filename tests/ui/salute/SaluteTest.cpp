@@ -21,7 +21,8 @@ QImage NumberedStrip() {
   strip.fill(Qt::transparent);
   for (int frame = 1; frame <= SaluteFrames; ++frame) {
     for (int y = 40; y < 60; ++y) {
-      for (int x = 40; x < 60; ++x) strip.setPixel((frame - 1) * SaluteSize + x, y, qRgb(frame, 0, 0));
+      for (int x = 40; x < 60; ++x)
+        strip.setPixel((frame - 1) * SaluteSize + x, y, qRgb(frame, 0, 0));
     }
   }
   return strip;
@@ -44,7 +45,8 @@ class SaluteWatch : public QObject {
  public:
   SaluteWatch() { qApp->installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->objectName() == SaluteName) Order.push_back("salute");
+    if (event->type() == QEvent::Show && watched->objectName() == SaluteName)
+      Order.push_back("salute");
     return false;
   }
   std::vector<std::string> Order;
@@ -89,8 +91,9 @@ TEST_P(SaluteOnClicks, PlaysBeforeTheClick) {
   const SaluteOnButtons salute;
   SaluteWatch watch;
   QDialog dialog;
-  QAbstractButton* button = GetParam().Push ? static_cast<QAbstractButton*>(new QPushButton("Ok", &dialog))
-                                            : new QCheckBox("Sound", &dialog);
+  QAbstractButton* button = GetParam().Push
+                                ? static_cast<QAbstractButton*>(new QPushButton("Ok", &dialog))
+                                : new QCheckBox("Sound", &dialog);
   button->setGeometry(10, 10, 90, 30);
   QObject::connect(button, &QAbstractButton::clicked, [&watch] { watch.Order.push_back("click"); });
   dialog.show();
@@ -99,11 +102,12 @@ TEST_P(SaluteOnClicks, PlaysBeforeTheClick) {
   CurrentSettings() = saved;
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, SaluteOnClicks,
-                         ::testing::Values(ButtonCase{"PushButton", true, true, {"salute", "click"}},
-                                           ButtonCase{"OptionOff", false, true, {"click"}},
-                                           ButtonCase{"CheckBox", true, false, {"click"}}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SaluteOnClicks,
+    ::testing::Values(ButtonCase{"PushButton", true, true, {"salute", "click"}},
+                      ButtonCase{"OptionOff", false, true, {"click"}},
+                      ButtonCase{"CheckBox", true, false, {"click"}}),
+    [](const auto& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace vantor
