@@ -50,14 +50,14 @@ QCursor OwnArrowCursor() {
 QCursor OwnHandCursor() {
   QImage image = Canvas();
   QPainterPath hand;
+  hand.setFillRule(Qt::WindingFill);
   hand.addRoundedRect(QRectF(9, 1, 5, 16), 2.5, 2.5);  // the pointing finger
-  QPainterPath palm;
-  palm.addRoundedRect(QRectF(6, 12, 17, 15), 4, 4);
+  hand.addRoundedRect(QRectF(6, 12, 17, 15), 4, 4);    // the palm
   for (int finger = 0; finger < 3; ++finger) {
-    palm.addRoundedRect(QRectF(13.5 + finger * 3.5, 10 + finger, 4, 8), 2, 2);
+    hand.addRoundedRect(QRectF(13.5 + finger * 3.5, 10 + finger, 4.5, 8), 2, 2);
   }
-  palm.addRoundedRect(QRectF(2, 14, 7, 5), 2.5, 2.5);  // the thumb
-  Paint(image, hand.united(palm));
+  hand.addRoundedRect(QRectF(2, 14, 7, 5), 2.5, 2.5);  // the thumb
+  Paint(image, hand.simplified());
   return Make(image, 11, 1);
 }
 
@@ -88,6 +88,7 @@ QCursor OwnWaitCursor(int frame) {
 QCursor OwnEditCursor() {
   QImage image = Canvas();
   QPainterPath beam;
+  beam.setFillRule(Qt::WindingFill);
   beam.addRect(QRectF(10, 3, 12, 2.5));
   beam.addRect(QRectF(14.75, 3, 2.5, 26));
   beam.addRect(QRectF(10, 26.5, 12, 2.5));
