@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "PlayerRecords.h"
 #include "TextCatalogue.h"
@@ -11,6 +12,17 @@ class QLineEdit;
 namespace vantor {
 
 class TQelCardsButton;
+
+// What the login window's LAN half chose at Ok.
+struct LanEntry {
+  int Role = 1;     // 1 server, 2 client
+  QString Address;  // the server's address, for a client
+  quint16 Port = 0;
+  QString Name;     // the player's name as the LAN messages carry it
+};
+// Opens the LAN game of the entry and shows the wait window; true when the
+// wait ended with the game about to start.
+using LanOpener = std::function<bool(const LanEntry&)>;
 
 // The login window ("Welcome!"): a known player of the club file (slots
 // 1..5) proves his password; a new player (slot 6) chooses a name and types
