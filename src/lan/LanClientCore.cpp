@@ -104,7 +104,10 @@ void LanClientCore::SeatAssigned(std::string_view bytes) {
   stage_ = HandshakeStage::Seated;
   chatEnabled_ = true;
   events_.Seated();
-  // The table opens now and waits, empty, for the server's first deal.
+  // The table opens now and waits, empty, for the server's first deal; a
+  // deck left from an earlier game must not show as this one's hand.
+  table_.State.Deck.fill(EmptyCard);
+  table_.State.DeckRanks.fill(NoRank);
   NewHand(table_, Effects(), false);
 }
 

@@ -29,8 +29,7 @@ class LanClientCore final : public LanSession {
   void Read(std::string_view bytes);
   // The connection failed or the server closed it.
   void ConnectionLost();
-  // The wait window's Cancel.
-  void Cancel();
+  void Cancel() override;
   void SendChat(std::string_view utf8Text) override;
   // The connection is being made or is up.
   bool IsOpen() const { return open_; }

@@ -39,8 +39,7 @@ class LanServerCore final : public LanSession {
   bool CanStart() const;
   // The wait window's Ok: the first deal goes out.
   void StartGame();
-  // The wait window's Cancel: listening stops.
-  void Cancel();
+  void Cancel() override;
   void SendChat(std::string_view utf8Text) override;
 
   // Handshakes that came when no seat was free or the game had begun; their connections were

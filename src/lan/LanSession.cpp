@@ -75,6 +75,14 @@ void LanSession::PlaceNames(const RoleNames& names) {
   }
 }
 
+std::vector<std::string> LanSession::PeopleNames() const {
+  std::vector<std::string> names;
+  for (int role = 1; role <= table_.Seating.LastClientSlot + 2; ++role) {
+    names.push_back(table_.Seating.SeatNames[RoleSeat(OwnRole(), role)]);
+  }
+  return names;
+}
+
 void LanSession::InterruptLanGame() {
   chatEnabled_ = false;
   stage_ = HandshakeStage::Idle;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ChatStrip.h"
 #include "LanMessages.h"
@@ -64,11 +65,16 @@ class LanSession {
   const WaitView& Wait() const { return wait_; }
   // The wait window's one-second timer.
   void WaitTick();
+  // The wait window's Cancel: the server stops listening, a client hangs up.
+  virtual void Cancel() = 0;
 
   const ChatStrip& Chat() const { return chat_; }
   bool ChatEnabled() const { return chatEnabled_; }
   // The chat field's Enter or its button; an empty line does nothing.
   virtual void SendChat(std::string_view utf8Text) = 0;
+
+  // The names of the people at the table, server first, then the clients as they were seated.
+  std::vector<std::string> PeopleNames() const;
 
   // Messages from peers that were malformed, out of turn or not theirs to send.
   int IgnoredMessages() const { return ignored_; }

@@ -8,6 +8,7 @@
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WindowFont.h"
 
 namespace vantor {
 namespace {
@@ -18,13 +19,6 @@ constexpr int ColumnWidths[] = {45, 65, 210, 45, 55, 55, 80};
 
 // The file chosen in this run, kept from one opening to the next.
 int chosenFile = 0;
-
-QFont WindowFont(int pixels, bool bold) {
-  QFont font("Comic Sans MS");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 QString FileItem(const HistoryFileItem& file) {
   return UiText(texts::File) + "I" + QString("%1").arg(file.Number, 4, 10, QChar('0')) + " " + file.Date;

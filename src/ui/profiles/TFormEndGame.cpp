@@ -7,6 +7,7 @@
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WindowFont.h"
 
 namespace vantor {
 namespace {
@@ -15,13 +16,6 @@ constexpr int WindowWidth = 470;
 constexpr int WindowHeight = 250;
 constexpr int FrameMs = 80;
 constexpr int TextLeft = 150;
-
-QFont WindowFont(int pixels, bool bold) {
-  QFont font("Comic Sans MS");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "TextDrawing.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WindowFont.h"
 
 namespace vantor {
 namespace {
@@ -24,13 +25,6 @@ constexpr int FirstRowTop = 124;
 constexpr int RowHeight = 23;
 const QColor Red(255, 0, 0);
 const QColor Navy(0, 0, 128);
-
-QFont WindowFont(int pixels, bool bold) {
-  QFont font("Comic Sans MS");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 

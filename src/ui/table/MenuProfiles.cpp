@@ -2,6 +2,7 @@
 // the login window behind them, and the club and history windows.
 #include "ClubFiles.h"
 #include "HandFlow.h"
+#include "LanServer.h"
 #include "ProgramFolder.h"
 #include "TFHistory.h"
 #include "TFormTopTen.h"
@@ -52,15 +53,29 @@ void TForm1::ListProfiles() {
 
 void TForm1::ProfileButtonClick(int slot) {
   if (!table_.MenuUp || table_.State.GameRunning) return;
+  CloseLanGame();
   if (session_.Login(slot, settings_.LanMode, this)) StartGame();
 }
 
 void TForm1::StartGame() {
   table_.MenuUp = false;
+  if (lanServer_) {
+    // The wait window's Ok: the first deal goes out now.
+    lanServer_->Session().StartGame();
+  } else if (!lanClient_) {
+    // A client's table opened with its seat; a game against the computer starts afresh.
+    table_.Seating = TableSeating{};
+    localChat_ = ChatStrip{};
+    NewHand(table_, *this, false);
+  }
+  if (!table_.State.GameRunning) {
+    // The LAN game broke off before it began.
+    table_.MenuUp = true;
+    return;
+  }
   genCount_->setEnabled(true);
   quit_->setEnabled(true);
   mConv_->setEnabled(true);
-  NewHand(table_, *this, false);
   if (gameStartHook_) gameStartHook_(table_);
   ApplyControls();
 }

@@ -14,6 +14,8 @@
 #include "ClubListHeader.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
+#include "LanClient.h"
+#include "LanServer.h"
 #include "LanguageTables.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
@@ -55,6 +57,7 @@ TForm1::TForm1() : settings_(CurrentSettings()) {
   connect(image1_, &PictureBox::MouseUp, this, [this](QMouseEvent*) { LeaveStartScreen(); });
   CreateMenuControls();
   CreateTableControls();
+  CreateChatControls();
   CreatePopupMenu();
   CreateFlight();
   formTorg_ = new TFormTorg(this);
@@ -190,7 +193,7 @@ void TForm1::Timer1Timer() {
   ++frame_;
   if (table_.StartScreenUp) DrawStartScreen();
   if (table_.MenuUp) AnimateMenu();
-  TableTick(table_, *this);
+  TableTick(table_, GameEffects());
   ApplyControls();
 }
 
@@ -205,6 +208,7 @@ void TForm1::ApplyControls() {
   if (timer1_.interval() != controls.TimerInterval) timer1_.setInterval(controls.TimerInterval);
   if (controls.TimerEnabled && !timer1_.isActive()) timer1_.start();
   if (!controls.TimerEnabled && timer1_.isActive()) timer1_.stop();
+  ApplyChatControls();
 }
 
 void TForm1::LeaveStartScreen() {
@@ -219,18 +223,18 @@ void TForm1::LeaveStartScreen() {
 }
 
 void TForm1::ActionButtonClick() {
-  ActionButton(table_, *this);
+  ActionButton(table_, GameEffects());
   ApplyControls();
 }
 
 void TForm1::ExitButtonClick() {
-  ExitToMenuButton(table_, *this);
+  ExitToMenuButton(table_, GameEffects());
   ApplyControls();
 }
 
 void TForm1::HumanBidChosen(int bid) {
   if (table_.State.Phase != 4) return;
-  HumanBid(table_, *this, bid);
+  HumanBid(table_, GameEffects(), bid);
   CloseBidDialog();
   ApplyControls();
 }
@@ -265,7 +269,7 @@ void TForm1::QuitClick() {
   if (!ConfirmLeaving(question)) return;
   // Ticks went on while the question was open; the game may have ended meanwhile.
   if (!table_.State.GameRunning) return;
-  LeaveGame(table_, *this);
+  LeaveGame(table_, GameEffects());
   ApplyControls();
 }
 
@@ -309,6 +313,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   timer1_.stop();
   CloseBidDialog();
+  CloseLanGame();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
   CloseAudio();

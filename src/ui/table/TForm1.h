@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "ChatStrip.h"
+#include "HiddenHandsToggle.h"
+#include "LanSession.h"
 #include "OptionsHost.h"
 #include "PlayerSession.h"
+#include "TFormPassword.h"
 #include "ProfileMenu.h"
 #include "Table.h"
 #include "TableEffects.h"
@@ -20,12 +24,17 @@
 
 class QMenu;
 class QAction;
+class QLineEdit;
 class QMovie;
+class QPushButton;
 
 namespace vantor {
 
 class CardFlight;
 class FlightOverlay;
+class LanClient;
+class LanServer;
+class TFormWait;
 class PictureBox;
 class TableFlightCards;
 class TFormTorg;
@@ -34,7 +43,7 @@ class TQelCardsButton;
 // The main window: the start screen, the menu screen and the table. It owns
 // the table record and drives the game with Timer1 and the person's input; it
 // asks the game's routines and draws what the table record says.
-class TForm1 : public QWidget, public TableEffects, public OptionsHost {
+class TForm1 : public QWidget, public TableEffects, public OptionsHost, private LanEvents {
   Q_OBJECT
 
  public:
@@ -124,11 +133,20 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void ShowEndOfCycle(const FinishedGame& game) override;
   void AbandonProfile() override;
 
+  // LAN games (TableLan.cpp): the game the login window opens, and the LAN
+  // session while one is open.
+  bool OpenLanGame(const LanEntry& entry);
+  LanSession* Lan() const;
+  // The chat under the message area (TableChat.cpp).
+  QLineEdit* Edit1() const { return edit1_; }
+  QPushButton* BitBtn1() const { return bitBtn1_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenuControls();
@@ -174,6 +192,21 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   void CreateProfileControls();
   void PlaceClubPanels();
   void StartGame();
+  // What the game's routines run with: the LAN session's effects during a LAN game.
+  TableEffects& GameEffects();
+  void CloseLanGame();
+  void WaitChanged() override;
+  void Seated() override;
+  void ChatChanged() override;
+  void TableChanged() override;
+  void GameInterrupted() override;
+  void CreateChatControls();
+  void PlaceChatControls();
+  void ApplyChatControls();
+  void SendChatLine();
+  void DrawChatStrip();
+  // The chat button's hidden digits; true when the key was one of them.
+  bool ChatButtonKey(QKeyEvent* event);
   void TopTenClick();
   void HistoryClick();
   void ModeClick();
@@ -228,6 +261,14 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost {
   TQelCardsButton* button7_ = nullptr;
   TQelCardsButton* button8_ = nullptr;
   TFormTorg* formTorg_ = nullptr;
+  QLineEdit* edit1_ = nullptr;     // the chat line
+  QPushButton* bitBtn1_ = nullptr;  // sends it
+  ChatStrip localChat_;            // the strip in a game against the computer
+  HiddenHandsToggle hiddenHands_;
+
+  std::unique_ptr<LanServer> lanServer_;
+  std::unique_ptr<LanClient> lanClient_;
+  TFormWait* formWait_ = nullptr;  // while the wait window is open
 
   FlightOverlay* flightOverlay_ = nullptr;
   std::unique_ptr<TableFlightCards> flightCards_;

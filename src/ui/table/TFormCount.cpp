@@ -8,18 +8,9 @@
 #include "TextEntries.h"
 #include "WindowScale.h"
 #include "UiText.h"
+#include "WindowFont.h"
 
 namespace vantor {
-namespace {
-
-QFont WindowFont(int pixels, bool bold) {
-  QFont font("Comic Sans MS");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-}  // namespace
 
 TFormCount::TFormCount(QWidget* parent, const QString& playerName, const TCount& count, double s)
     : QDialog(parent) {

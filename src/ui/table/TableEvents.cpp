@@ -48,16 +48,7 @@ void TForm1::HandDealt() {
     DrawScoreBoard(board, state.TeamScore[board], true, EraseField, EraseField);
   }
   DrawRoundCounter();
-  imageMemo_->RepaintFromBackground();
-  QPainter painter(&imageMemo_->Canvas());
-  if (scale_.BigPictures()) {
-    const QImage frame = pictures::ProgramPicture("RamkaERBg");
-    if (!frame.isNull()) painter.drawImage(imageMemo_->rect(), frame);
-  } else {
-    const QImage frame = pictures::ProgramPicture("RamkaERSm");
-    if (!frame.isNull()) painter.drawImage(0, 0, frame);
-  }
-  imageMemo_->update();
+  DrawChatStrip();
   imageKon_->setToolTip(UiText(texts::Game) + ": " + QString::number(state.GamesCounter) + " / " +
                         (table_.Seating.TournamentMode ? "1" : "20"));
 }
@@ -170,7 +161,7 @@ void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
   if (settings_.SaluteCards && PersonMayPlay(slot)) {
     PlaySalute(this, imageCards_[3]->mapTo(this, event->position().toPoint()));
   }
-  PersonPlays(table_, *this, slot);
+  PersonPlays(table_, GameEffects(), slot);
   ApplyControls();
   ImageCards4MouseMove(event);
 }

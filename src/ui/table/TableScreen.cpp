@@ -1,5 +1,7 @@
+#include <QLineEdit>
 #include <QMovie>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "HandSpread.h"
@@ -119,6 +121,7 @@ void TForm1::LayoutTable() {
   for (PictureBox* control : imageCards_) control->show();
   for (PictureBox* control : imageSay_) control->show();
   for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_}) control->show();
+  PlaceChatControls();
 }
 
 void TForm1::HideTable() {
@@ -127,6 +130,8 @@ void TForm1::HideTable() {
   for (PictureBox* control : imageCards_) control->hide();
   for (PictureBox* control : imageSay_) control->hide();
   for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_}) control->hide();
+  edit1_->hide();
+  bitBtn1_->hide();
   timer1_.setInterval(20);
 }
 
@@ -136,7 +141,8 @@ void TForm1::DrawHand(SeatIndex seat, bool reveal) {
   const TableState& state = table_.State;
   const int count = state.CardsLeft[seat];
   handPositions_[seat - 1] = SpreadHand(0, box->width(), count, cardSize_.width());
-  const bool faceUp = seat == 4 || reveal;
+  const bool peek = seat <= 2 && hiddenHands_.HandsShown(table_.Seating);
+  const bool faceUp = seat == 4 || reveal || peek;
   QPainter painter(&box->Canvas());
   for (int slot = 1; slot <= count; ++slot) {
     cards_.DrawCard(painter, handPositions_[seat - 1][slot - 1], 0, faceUp ? state.Hands[seat][slot] : CardBack);

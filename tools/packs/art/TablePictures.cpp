@@ -212,9 +212,9 @@ void AddTablePictures(PictureList& list) {
   const QColor parchment(250, 240, 212, 235), gold(200, 150, 40);
   AddPng(list, "RamkaBBSm", [=] { return Frame(QSize(120, 150), 1, parchment, gold); });
   AddPng(list, "RamkaBBBg", [=] { return Frame(QSize(120, 150), 2, parchment, gold); });
-  const QColor glass(10, 30, 20, 150);
-  AddPng(list, "RamkaERSm", [=] { return Frame(QSize(130, 90), 1, glass, gold); });
-  AddPng(list, "RamkaERBg", [=] { return Frame(QSize(130, 90), 2, glass, gold); });
+  // The chat strip writes in maroon, navy, green and olive: they need a light ground.
+  AddPng(list, "RamkaERSm", [=] { return Frame(QSize(130, 90), 1, parchment, gold); });
+  AddPng(list, "RamkaERBg", [=] { return Frame(QSize(130, 90), 2, parchment, gold); });
   AddPng(list, "Circle", Circle);
   AddPng(list, "ZvezdaBSm", BlueStar);
   AddPng(list, "Hand_Right", PointingHand);

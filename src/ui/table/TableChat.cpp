@@ -1,0 +1,128 @@
+// The chat at the table: the line under the message area, its send button
+// with the hidden digits, and the four-line strip in the message area.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "PictureBox.h"
+#include "ProgramPictures.h"
+#include "TForm1.h"
+#include "TableGeometry.h"
+#include "TextDrawing.h"
+#include "WindowFont.h"
+
+namespace vantor {
+namespace {
+
+constexpr int ButtonSide = 35;
+constexpr int LineRoom = 85;  // the widest line the strip shows, in base units
+
+}  // namespace
+
+void TForm1::CreateChatControls() {
+  edit1_ = new QLineEdit(this);
+  edit1_->setObjectName("Edit1");
+  edit1_->setMaxLength(ChatLimit);
+  // Only a click puts the cursor here, so Enter keeps working for the table.
+  edit1_->setFocusPolicy(Qt::ClickFocus);
+  edit1_->hide();
+  edit1_->installEventFilter(this);
+  bitBtn1_ = new QPushButton(QString(QChar(0x27A4)), this);
+  bitBtn1_->setObjectName("BitBtn1");
+  bitBtn1_->setAutoDefault(false);
+  bitBtn1_->hide();
+  bitBtn1_->installEventFilter(this);
+  connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::SendChatLine);
+}
+
+void TForm1::PlaceChatControls() {
+  const QRect area = Place(geometry::MessageArea);
+  const int side = scale_.ScaleSize(ButtonSide);
+  const int below = area.bottom() + 1 + scale_.ScaleSize(1);
+  edit1_->setGeometry(area.left(), below + WindowScale::Round((side - scale_.ScaleSize(20)) / 2.0),
+                      area.width() - scale_.ScaleSize(ButtonSide + 1), scale_.ScaleSize(20));
+  edit1_->setFont(WindowFont(scale_.ScaleSize(14), false));
+  bitBtn1_->setGeometry(area.right() + 1 - side, below, side, side);
+  bitBtn1_->setFont(WindowFont(scale_.ScaleSize(18), true));
+  edit1_->show();
+  bitBtn1_->show();
+}
+
+// A game against the computer echoes the line in its own strip; at a LAN
+// table chat works while the session allows it.
+void TForm1::ApplyChatControls() {
+  const LanSession* lan = Lan();
+  const bool enabled = lan != nullptr ? lan->ChatEnabled() : AgainstComputer(table_.Seating);
+  edit1_->setEnabled(enabled);
+  bitBtn1_->setEnabled(enabled);
+}
+
+void TForm1::SendChatLine() {
+  const QString text = edit1_->text();
+  if (text.isEmpty()) return;
+  if (LanSession* lan = Lan()) {
+    lan->SendChat(text.toStdString());
+  } else {
+    localChat_.ShowChatLine(OwnNumber(table_.Seating), text.toStdString());
+    DrawChatStrip();
+  }
+  edit1_->clear();
+  setFocus();
+}
+
+void TForm1::DrawChatStrip() {
+  imageMemo_->RepaintFromBackground();
+  QPainter painter(&imageMemo_->Canvas());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (scale_.BigPictures()) {
+    const QImage frame = pictures::ProgramPicture("RamkaERBg");
+    if (!frame.isNull()) painter.drawImage(imageMemo_->rect(), frame);
+  } else {
+    const QImage frame = pictures::ProgramPicture("RamkaERSm");
+    if (!frame.isNull()) painter.drawImage(0, 0, frame);
+  }
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(WindowFont(scale_.ScaleSize(12), true));
+  const QFontMetrics metrics = painter.fontMetrics();
+  const TextWidth width = [&metrics](std::string_view text) {
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  };
+  const LanSession* lan = Lan();
+  const std::vector<ChatLine>& lines = lan != nullptr ? lan->Chat().Lines() : localChat_.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    painter.setPen(QColor::fromRgb(ChatColour(lines[i].Sender)));
+    const std::string shown = FitChatLine(lines[i].Text, width, scale_.ScaleSize(LineRoom));
+    DrawLeft(painter, QString::fromStdString(shown), scale_.ScaleSize(20),
+             scale_.ScaleSize(14.0 * static_cast<double>(i + 1) + 3));
+  }
+  imageMemo_->update();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit1_ && event->type() == QEvent::KeyPress) {
+    // Enter sends the line and goes no further: on the table it would press "To Begin" or "Ok".
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SendChatLine();
+      return true;
+    }
+  }
+  if (watched == bitBtn1_) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) hiddenHands_.FocusChanged();
+    if (event->type() == QEvent::KeyPress && ChatButtonKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::ChatButtonKey(QKeyEvent* event) {
+  const QString typed = event->text();
+  if (typed.size() != 1 || !typed[0].isDigit()) return false;
+  if (hiddenHands_.Digit(typed[0].toLatin1(), table_.Seating) && table_.State.GameRunning) {
+    DrawHand(1, false);
+    DrawHand(2, false);
+  }
+  return true;
+}
+
+}  // namespace vantor

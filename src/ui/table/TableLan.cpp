@@ -1,0 +1,77 @@
+// LAN games at the table: the login window opens one through the wait
+// window, the game's routines then run with the session's effects, and a
+// peer's message or departure shows here.
+#include <QMessageBox>
+
+#include "LanClient.h"
+#include "LanServer.h"
+#include "LanTexts.h"
+#include "TFormLink.h"
+#include "TFormWait.h"
+#include "TForm1.h"
+#include "TextEntries.h"
+#include "UiText.h"
+
+namespace vantor {
+
+LanSession* TForm1::Lan() const {
+  if (lanServer_) return &lanServer_->Session();
+  if (lanClient_) return &lanClient_->Session();
+  return nullptr;
+}
+
+TableEffects& TForm1::GameEffects() {
+  LanSession* lan = Lan();
+  return lan != nullptr ? lan->Effects() : *this;
+}
+
+// Never called from inside the session's own handlers: the session goes with it.
+void TForm1::CloseLanGame() {
+  lanServer_.reset();
+  lanClient_.reset();
+}
+
+bool TForm1::OpenLanGame(const LanEntry& entry) {
+  CloseLanGame();
+  const std::string name = entry.Name.toStdString();
+  LanEvents& events = *this;
+  if (entry.Role == ServerRole) {
+    lanServer_ = std::make_unique<LanServer>(table_, *this, events);
+    if (!lanServer_->Listen(entry.Port, name)) {
+      CloseLanGame();
+      ShowNotice(UiText(texts::ThisPortCannotBeOpened), {}, {}, this);
+      return false;
+    }
+  } else {
+    lanClient_ = std::make_unique<LanClient>(table_, *this, events);
+    lanClient_->Connect(entry.Address, entry.Port, name);
+  }
+  TFormWait wait(*Lan(), this);
+  formWait_ = &wait;
+  const bool start = wait.exec() == QDialog::Accepted;
+  formWait_ = nullptr;
+  if (!start) CloseLanGame();
+  return start;
+}
+
+void TForm1::WaitChanged() {
+  if (formWait_ != nullptr) formWait_->WaitChanged();
+}
+
+void TForm1::Seated() {
+  // The client's table opens right after this, under the closing windows.
+  table_.MenuUp = false;
+  if (formWait_ != nullptr) formWait_->Seated();
+}
+
+void TForm1::ChatChanged() { DrawChatStrip(); }
+
+void TForm1::TableChanged() { ApplyControls(); }
+
+void TForm1::GameInterrupted() {
+  ApplyControls();
+  QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok, this);
+  box.exec();
+}
+
+}  // namespace vantor
