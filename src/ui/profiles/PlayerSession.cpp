@@ -26,9 +26,11 @@ PlayerStanding PlayerSession::LoadPlayerProfile() const {
   return vantor::LoadPlayerProfile(Club(), player_);
 }
 
-void PlayerSession::RecordHistory(const FinishedGame& game) {
+void PlayerSession::RecordHistory(const FinishedGame& game, const std::vector<QString>& lanPeople) {
   const HistoryKind kind = lanMode_ ? HistoryKind::Lan : HistoryKind::Local;
-  ShowRecordNotice(SaveHistory(ProgramFolder(), {HistoryEntry(player_.Name, game, kind)}));
+  const QString name =
+      lanMode_ ? LanHistoryName(lanPeople, static_cast<int>(lanPeople.size())) : player_.Name;
+  ShowRecordNotice(SaveHistory(ProgramFolder(), {HistoryEntry(name, game, kind)}));
 }
 
 void PlayerSession::RecordClub(const FinishedGame& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "PlayerRecords.h"
 
@@ -23,7 +24,9 @@ class PlayerSession {
 
   // The player's record as a new game starts.
   PlayerStanding LoadPlayerProfile() const;
-  void RecordHistory(const FinishedGame& game);
+  // `lanPeople`: the people at a LAN table, server first; a LAN game is
+  // recorded under all their names.
+  void RecordHistory(const FinishedGame& game, const std::vector<QString>& lanPeople);
   void RecordClub(const FinishedGame& game);
   // The club place and cycle score of the last recorded game.
   const ClubOutcome& LastOutcome() const { return outcome_; }

@@ -6,7 +6,13 @@ namespace vantor {
 
 PlayerStanding TForm1::LoadPlayerProfile() { return session_.LoadPlayerProfile(); }
 
-void TForm1::RecordHistory(const FinishedGame& game) { session_.RecordHistory(game); }
+void TForm1::RecordHistory(const FinishedGame& game) {
+  std::vector<QString> people;
+  if (const LanSession* lan = Lan()) {
+    for (const std::string& name : lan->PeopleNames()) people.push_back(QString::fromStdString(name));
+  }
+  session_.RecordHistory(game, people);
+}
 
 void TForm1::RecordClub(const FinishedGame& game) { session_.RecordClub(game); }
 

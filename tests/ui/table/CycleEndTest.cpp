@@ -16,6 +16,7 @@
 #include "GameEnd.h"
 #include "History.h"
 #include "NoticeWatch.h"
+#include "PersonMoves.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "QtPrinters.h"
@@ -94,12 +95,6 @@ class PlayerGamesTest : public testing::Test {
     }
   }
 
-  void ClickCard(int slot) {
-    PictureBox* hand = form.ImageCards(4);
-    const int x = form.HandPositions(4)[slot - 1] + 2;
-    QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(x, hand->height() / 2));
-  }
-
   // Plays the game on the table until "Exit to menu" has been pressed.
   void PlayToTheMenu() {
     int step = 0;
@@ -109,12 +104,9 @@ class PlayerGamesTest : public testing::Test {
       } else if (form.Button7()->isEnabled()) {
         form.Button7()->click();
       } else if (form.FormTorg()->isVisible()) {
-        TableState scratch = State();
-        ComputerBid(scratch, 4, NotBid);
-        const int bid = NearestAllowedBid(State().Bids[2], scratch.Bids[4]);
-        form.FormTorg()->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
+        testing_support::BidAsComputer(form);
       } else if (State().Phase == PhaseCode::FirstPlay + 3) {
-        ClickCard(ChooseCard(State(), 4).Slot);
+        testing_support::ClickCard(form, ChooseCard(State(), 4).Slot);
       } else {
         form.Timer1Timer();
       }

@@ -14,6 +14,7 @@
 #include "FlightOverlay.h"
 #include "Hand.h"
 #include "PackFolder.h"
+#include "PersonMoves.h"
 #include "PictureBox.h"
 #include "Salute.h"
 #include "SelfPlay.h"
@@ -66,11 +67,7 @@ class TableWindowTest : public testing::Test {
     form.findChild<TQelCardsButton*>("Button6")->click();
   }
 
-  void ClickCard(int slot) {
-    PictureBox* hand = form.ImageCards(4);
-    const int x = form.HandPositions(4)[slot - 1] + 2;
-    QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(x, hand->height() / 2));
-  }
+  void ClickCard(int slot) { testing_support::ClickCard(form, slot); }
 
   // The first playable card, or 0.
   int IllegalSlot() const {
@@ -116,10 +113,7 @@ class TableWindowTest : public testing::Test {
       form.Button7()->click();
     } else if (dialog->isVisible()) {
       ASSERT_EQ(State().Phase, 4);
-      TableState scratch = State();
-      ComputerBid(scratch, 4, NotBid);
-      const int bid = NearestAllowedBid(State().Bids[2], scratch.Bids[4]);
-      dialog->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
+      const int bid = testing_support::BidAsComputer(form);
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_EQ(State().Bids[4], bid);
     } else if (State().Phase == PhaseCode::FirstPlay + 3) {

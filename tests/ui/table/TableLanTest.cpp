@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ChooseCard.h"
+#include "ClubBuilder.h"
+#include "LanTexts.h"
+#include "PersonMoves.h"
+#include "Sound.h"
+#include "TFormPassword.h"
+#include "TFormWait.h"
+#include "TForm1.h"
+#include "TQelCardsButton.h"
+#include "UiText.h"
+
+namespace vantor {
+namespace {
+
+constexpr int StepLimit = 200000;
+
+quint16 FreePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+// Runs `act` once on the first modal window of type T that comes up.
+template <typename T>
+void WhenShown(std::function<void(T*)> act) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      act(window);
+    }
+  });
+  poll->start();
+}
+
+// Two main windows in one program, a server and its client, open a LAN game
+// through their login and wait windows and play over TCP on 127.0.0.1.
+class TableLanTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved = CurrentSettings();
+    CurrentSettings().LanMode = true;
+    CurrentSettings().FlyingCards = false;
+    SetSoundOn(false);
+    for (TForm1* form : {&server, &client}) {
+      form->show();
+      form->LeaveStartScreen();
+    }
+  }
+  void TearDown() override { CurrentSettings() = saved; }
+
+  static void LogIn(TFormPassword* login, const QString& name, bool asClient, quint16 port) {
+    login->Edit1()->setText(name);
+    if (asClient) {
+      login->ClientItem()->click();
+      login->Edit4()->setText("127.0.0.1");
+    }
+    login->Edit5()->setText(QString::number(port));
+    login->Button1()->click();
+  }
+
+  // The server opens the game, the client joins it while the server waits,
+  // and the server starts it as soon as its wait window lets it.
+  void OpenGame() {
+    const quint16 port = FreePort();
+    WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Boss", false, port); });
+    WhenShown<TFormWait>([this, port](TFormWait* wait) {
+      serverWaitStatus = wait->Label1()->text();
+      WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Cli", true, port); });
+      client.findChild<TQelCardsButton*>("Button6")->click();
+      for (int i = 0; i < StepLimit && !wait->Button1()->isEnabled(); ++i) QCoreApplication::processEvents();
+      secondPlayerShown = wait->PlayerLine(2)->isVisible();
+      wait->Button1()->click();
+    });
+    server.findChild<TQelCardsButton*>("Button6")->click();
+  }
+
+  // What the person at one table does next, or one tick of its timer.
+  static void Step(TForm1& form) {
+    const TableState& state = form.GameTable().State;
+    if (!state.GameRunning) return;
+    if (form.Button7()->isVisible() && form.Button7()->isEnabled()) {
+      form.Button7()->click();
+    } else if (form.FormTorg()->isVisible()) {
+      testing_support::BidAsComputer(form);
+    } else if (state.Phase == PhaseCode::FirstPlay + 3) {
+      testing_support::ClickCard(form, ChooseCard(state, 4).Slot);
+    } else if (form.Timer1().isActive()) {
+      form.Timer1Timer();
+    }
+  }
+
+  // Both tables step and the sockets deliver until `done`.
+  bool PlayUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < StepLimit; ++i) {
+      if (done()) return true;
+      QCoreApplication::processEvents();
+      Step(server);
+      QCoreApplication::processEvents();
+      Step(client);
+    }
+    return false;
+  }
+
+  const TableState& ServerState() const { return server.GameTable().State; }
+  const TableState& ClientState() const { return client.GameTable().State; }
+
+  testing_support::ClubFolder folder;
+  Settings saved;
+  TForm1 server;
+  TForm1 client;
+  QString serverWaitStatus;
+  bool secondPlayerShown = false;
+};
+
+TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
+  OpenGame();
+  ASSERT_TRUE(ServerState().GameRunning);
+  ASSERT_TRUE(ClientState().GameRunning);
+  EXPECT_EQ(serverWaitStatus, UiText(texts::ExpectationOfConnectionOfOtherPlayers));
+  EXPECT_TRUE(secondPlayerShown);
+  // Only the server begins a hand.
+  EXPECT_FALSE(client.Button7()->isEnabled());
+  // Each table sees the other person opposite and the computer beside.
+  EXPECT_EQ(server.GameTable().Seating.SeatNames[2], "Cli");
+  EXPECT_EQ(client.GameTable().Seating.SeatNames[2], "Boss");
+  EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC");
+
+  ASSERT_TRUE(PlayUntil([this] {
+    return ServerState().Phase == PhaseCode::HandScored && ClientState().Phase == PhaseCode::HandScored;
+  }));
+  EXPECT_EQ(ServerState().TeamScore[1], ClientState().TeamScore[2]);
+  EXPECT_EQ(ServerState().TeamScore[2], ClientState().TeamScore[1]);
+
+  client.Edit1()->setText("hello");
+  QTest::keyClick(client.Edit1(), Qt::Key_Return);
+  EXPECT_TRUE(client.Edit1()->text().isEmpty());
+  ASSERT_TRUE(PlayUntil([this] { return !server.Lan()->Chat().Lines().empty(); }));
+  EXPECT_EQ(server.Lan()->Chat().Lines().back().Text, "hello");
+  // Enter in the chat line sends the line and presses nothing on the table.
+  EXPECT_EQ(ClientState().Phase, PhaseCode::HandScored);
+
+  QString interruption;
+  WhenShown<QMessageBox>([](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+  server.PopupMenu1()->findChild<QAction*>("Quit")->trigger();
+  EXPECT_TRUE(server.GameTable().MenuUp);
+  WhenShown<QMessageBox>([&interruption](QMessageBox* box) {
+    interruption = box->text();
+    box->accept();
+  });
+  ASSERT_TRUE(PlayUntil([this] { return !ClientState().GameRunning; }));
+  EXPECT_EQ(interruption, UiText(InterruptionText()));
+  EXPECT_TRUE(client.GameTable().MenuUp);
+  EXPECT_FALSE(client.Edit1()->isVisible());
+}
+
+}  // namespace
+}  // namespace vantor
