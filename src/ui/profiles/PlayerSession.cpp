@@ -4,18 +4,22 @@
 #include "History.h"
 #include "ProgramFolder.h"
 #include "RecordNotice.h"
-#include "TFormPassword.h"
+#include "Settings.h"
 
 namespace vantor {
 
 ClubFile& PlayerSession::Club() const { return ClubFileFor(lanMode_); }
 
-bool PlayerSession::Login(int slot, bool lanMode, QWidget* parent) {
+bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWidget* parent) {
   ClubFile& club = ClubFileFor(lanMode);
   if (slot != NewPlayerSlot && !club.Profile(slot)) slot = NewPlayerSlot;
-  TFormPassword form(club, slot, lanMode, lastTypedName_, parent);
+  Settings& settings = CurrentSettings();
+  TFormPassword form(club, slot, lanMode, lastTypedName_, openLan,
+                     {lastAddress_, settings.ServerPort}, parent);
   const bool accepted = form.exec() == QDialog::Accepted;
   lastTypedName_ = form.LastTypedName();
+  lastAddress_ = form.LastPlace().Address;
+  settings.ServerPort = form.LastPlace().Port;
   if (!accepted) return false;
   player_ = form.Player();
   lanMode_ = lanMode;

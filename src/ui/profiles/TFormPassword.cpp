@@ -1,9 +1,20 @@
 #include "TFormPassword.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QProxyStyle>
+#include <QRadioButton>
+#include <QSpinBox>
 
+#include "AddressLookup.h"
+#include "GameEnd.h"
+#include "LanAddress.h"
+#include "ProgramFolder.h"
 #include "RecordFile.h"
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
@@ -14,9 +25,23 @@ namespace {
 
 constexpr int WindowWidth = 330;
 constexpr int LocalWindowHeight = 295;  // without the LAN controls
+constexpr int LanWindowHeight = 455;
 constexpr int NameLength = 20;
 constexpr int LanNameLength = 4;  // the LAN messages carry four characters
+constexpr int AddressLength = 20;
+constexpr int PortLength = 5;
+constexpr int MostGames = 30;
 constexpr char NoName[] = "Mr.X";
+constexpr char HelpPageFile[] = "help/lan.html";  // beside the program
+
+// Where the error line and Ok / Cancel sit: below the password fields, or
+// below the LAN controls.
+struct BottomRows {
+  int ErrorLine;
+  int Buttons;
+};
+constexpr BottomRows LocalRows{196, 240};
+constexpr BottomRows LanRows{382, 412};
 
 // Typed passwords show as "#".
 class HashPasswordStyle : public QProxyStyle {
@@ -37,19 +62,49 @@ QFont WindowFont(int pixels, bool bold) {
 
 QString Padded(const QString& text, int width) { return text.leftJustified(width, ' ', true); }
 
+// Some languages say it longer: their captions shrink to keep to one line.
+void FitOnOneLine(QWidget* control, const QString& text, int width) {
+  constexpr int smallestPixels = 9;
+  QFont font = control->font();
+  while (font.pixelSize() > smallestPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  control->setFont(font);
+}
+
 // A name the club file can hold: not blank, every character in its code page.
 bool IsGoodName(const QString& name) {
   return !name.trimmed().isEmpty() && FromRecordBytes(ToRecordBytes(name)) == name;
 }
 
+bool IsPortText(std::string_view text) { return IsPortInput(text); }
+bool IsAddressText(std::string_view text) { return IsAddressInput(text); }
+
+// Our own page on network games, unless the configuration names another.
+QUrl HelpPage() {
+  const QUrl configured = ConfiguredAddress("Lan/HelpPage");
+  if (!configured.isEmpty()) return configured;
+  return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(HelpPageFile));
+}
+
 }  // namespace
 
 TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
-                             const QString& lastTypedName, QWidget* parent)
-    : QDialog(parent), club_(club), slot_(slot), lastTypedName_(lastTypedName) {
+                             const QString& lastTypedName, LanOpener openLan,
+                             const LanPlace& lastPlace, QWidget* parent)
+    : QDialog(parent),
+      club_(club),
+      slot_(slot),
+      lastTypedName_(lastTypedName),
+      lanMode_(lanMode),
+      openLan_(std::move(openLan)),
+      lastPlace_(lastPlace),
+      network_(new QNetworkAccessManager(this)) {
   setObjectName("TFormPassword");
   setWindowTitle(UiText(texts::Welcome));
-  setFixedSize(WindowWidth, LocalWindowHeight);
+  setFixedSize(WindowWidth, lanMode ? LanWindowHeight : LocalWindowHeight);
+  const BottomRows& rows = lanMode ? LanRows : LocalRows;
   auto* hashes = new HashPasswordStyle;
   hashes->setParent(this);
 
@@ -83,16 +138,16 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
   label4_->setObjectName("Label4");
   label4_->setFont(WindowFont(15, true));
   label4_->setStyleSheet("color: red;");
-  label4_->setGeometry(20, 196, WindowWidth - 40, 24);
+  label4_->setGeometry(20, rows.ErrorLine, WindowWidth - 40, 24);
   label4_->hide();
 
-  auto button = [this](const char* name, const TextEntry& text, int left) {
+  auto button = [this, &rows](const char* name, const TextEntry& text, int left) {
     auto* pressed = new TQelCardsButton(UiText(text), this);
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(16, true));
     pressed->SetFontColor(Qt::white);
     pressed->setAutoDefault(false);
-    pressed->setGeometry(left, 240, 120, 32);
+    pressed->setGeometry(left, rows.Buttons, 120, 32);
     return pressed;
   };
   button1_ = button("Button1", texts::Ok, 35);
@@ -111,6 +166,125 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
   for (QWidget* newPlayerOnly : std::initializer_list<QWidget*>{label1, edit1_, label3, edit3_}) {
     newPlayerOnly->setEnabled(!known);
   }
+  CreateLanControls();
+}
+
+void TFormPassword::CreateLanControls() {
+  const QFont font = WindowFont(12, true);
+  auto label = [this, &font](const char* name, const TextEntry& text, const QRect& place) {
+    auto* caption = new QLabel(UiText(text), this);
+    caption->setObjectName(name);
+    caption->setFont(font);
+    caption->setGeometry(place);
+    FitOnOneLine(caption, caption->text(), place.width());
+    return caption;
+  };
+  auto edit = [this, &font](const char* name, const QRect& place, int maxLength) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setFont(font);
+    field->setGeometry(place);
+    field->setMaxLength(maxLength);
+    connect(field, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
+    return field;
+  };
+  auto button = [this](const char* name, const QString& text, const QRect& place) {
+    auto* pressed = new TQelCardsButton(text, this);
+    pressed->setObjectName(name);
+    pressed->setFont(WindowFont(13, true));
+    pressed->SetFontColor(Qt::white);
+    pressed->setAutoDefault(false);
+    pressed->setGeometry(place);
+    return pressed;
+  };
+
+  radioGroup1_ = new QGroupBox(UiText(texts::ServerClient), this);
+  radioGroup1_->setObjectName("RadioGroup1");
+  radioGroup1_->setFont(font);
+  radioGroup1_->setGeometry(20, 186, 200, 56);
+  serverItem_ = new QRadioButton(UiText(texts::ServerCreateTheGame), radioGroup1_);
+  serverItem_->setObjectName("ServerItem");
+  serverItem_->setGeometry(6, 18, 192, 18);
+  clientItem_ = new QRadioButton(UiText(texts::ClientEntersToGame), radioGroup1_);
+  clientItem_->setObjectName("ClientItem");
+  clientItem_->setGeometry(6, 36, 192, 18);
+  constexpr int radioMark = 24;
+  for (QRadioButton* item : {serverItem_, clientItem_}) {
+    FitOnOneLine(item, item->text(), item->width() - radioMark);
+  }
+  serverItem_->setChecked(true);
+  connect(clientItem_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
+
+  QLabel* label7 = label("Label7", texts::NumberGames, {230, 186, WindowWidth - 250, 30});
+  label7->setFont(font);
+  label7->setWordWrap(true);
+  label7->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  spinEdit1_ = new QSpinBox(this);
+  spinEdit1_->setObjectName("SpinEdit1");
+  spinEdit1_->setFont(font);
+  spinEdit1_->setGeometry(230, 218, 60, 24);
+  spinEdit1_->setRange(1, MostGames);
+  spinEdit1_->setValue(CycleLength);  // a LAN game always plays a whole cycle
+  spinEdit1_->setEnabled(false);
+
+  QLabel* label5 = label("Label5", texts::EnterIPOfServer, {20, 248, 158, 24});
+  edit4_ = edit("Edit4", {180, 248, WindowWidth - 200, 24}, AddressLength);
+  QLabel* label6 = label("Label6", texts::EnterPortOfServer, {20, 276, 158, 24});
+  edit5_ = edit("Edit5", {180, 276, 70, 24}, PortLength);
+  if (lastPlace_.Port > 0) edit5_->setText(QString::number(lastPlace_.Port));
+  acceptedPort_ = edit5_->text();
+  for (QWidget* serverField : std::initializer_list<QWidget*>{label5, edit4_}) {
+    connect(clientItem_, &QRadioButton::toggled, serverField, &QWidget::setEnabled);
+    serverField->setEnabled(false);
+  }
+  connect(edit4_, &QLineEdit::textChanged, label4_, &QWidget::hide);
+  connect(edit4_, &QLineEdit::textEdited, this, [this] {
+    KeepIfTyped(edit4_, acceptedAddress_, IsAddressText);
+    if (clientItem_->isChecked()) lastPlace_.Address = acceptedAddress_;
+  });
+  connect(edit5_, &QLineEdit::textEdited, this,
+          [this] { KeepIfTyped(edit5_, acceptedPort_, IsPortText); });
+
+  button3_ = button("Button3", UiText(texts::ToReceiveTheIPAddresses), {20, 306, 250, 26});
+  button4_ = button("Button4", "?", {WindowWidth - 54, 306, 34, 26});
+  connect(button3_, &QPushButton::clicked, this, &TFormPassword::Button3Click);
+  connect(button4_, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(HelpPage()); });
+
+  constexpr int boxesPerRow = AddressBoxCount / 2;
+  constexpr int boxWidth = 94, boxGap = (WindowWidth - 40 - boxesPerRow * boxWidth) / 2;
+  for (int i = 0; i < AddressBoxCount; ++i) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString("EditIP%1").arg(i + 1));
+    box->setFont(WindowFont(12, false));
+    box->setReadOnly(true);
+    box->setGeometry(20 + (i % boxesPerRow) * (boxWidth + boxGap), 336 + (i / boxesPerRow) * 22,
+                     boxWidth, 20);
+    box->hide();
+    editIP_.push_back(box);
+  }
+
+  for (QWidget* lanOnly : std::initializer_list<QWidget*>{radioGroup1_, label7, spinEdit1_, label5,
+                                                          edit4_, label6, edit5_, button3_, button4_}) {
+    lanOnly->setVisible(lanMode_);
+  }
+}
+
+void TFormPassword::ChooseRole(bool client) {
+  edit4_->setText(client ? lastPlace_.Address : QString());
+  acceptedAddress_ = edit4_->text();
+}
+
+// A keystroke the field does not take brings back its last accepted text.
+void TFormPassword::KeepIfTyped(QLineEdit* field, QString& accepted,
+                                bool (*passes)(std::string_view)) {
+  const QString typed = field->text();
+  if (passes(typed.toStdString())) {
+    accepted = typed;
+    return;
+  }
+  const int cursor = field->cursorPosition() - static_cast<int>(typed.size() - accepted.size());
+  field->setText(accepted);
+  field->setCursorPosition(std::max(0, cursor));
 }
 
 void TFormPassword::showEvent(QShowEvent* event) {
@@ -149,7 +323,55 @@ void TFormPassword::Button1Click() {
     }
     player_ = {slot_, profile->Name, profile->Password};
   }
-  accept();
+  if (!lanMode_ || OpenLanGame()) accept();
+}
+
+bool TFormPassword::OpenLanGame() {
+  const bool client = clientItem_->isChecked();
+  const QString address = edit4_->text();
+  if (client && !IsServerAddress(address.toStdString())) {
+    Refuse(texts::IncorrectIPAddress, edit4_);
+    return false;
+  }
+  const auto port = PortFromText(edit5_->text().toStdString());
+  if (!port) {
+    Refuse(texts::IncorrectPort, edit5_);
+    return false;
+  }
+  if (client) lastPlace_.Address = address;
+  lastPlace_.Port = *port;
+  label4_->hide();
+  const LanEntry entry{client ? 2 : 1, client ? address : QString(), *port, edit1_->text()};
+  return !openLan_ || openLan_(entry);
+}
+
+void TFormPassword::Button3Click() {
+  const QStringList interfaces = InterfaceAddresses();
+  ShowAddressBoxes(interfaces, {});
+  const QUrl service = ConfiguredAddress("Lan/AddressLookup");
+  if (service.isEmpty()) return;
+  button3_->setEnabled(false);
+  // The reply belongs to network_, a child of this window: closing the window
+  // drops an unanswered lookup together with this callback.
+  LookupExternalAddress(*network_, service, [this, interfaces](const QString& external) {
+    button3_->setEnabled(true);
+    ShowAddressBoxes(interfaces, external);
+  });
+}
+
+// The external address's box stays empty until its lookup has answered.
+void TFormPassword::ShowAddressBoxes(const QStringList& interfaces, const QString& external) {
+  std::vector<std::string> listed;
+  for (const QString& address : interfaces) listed.push_back(address.toStdString());
+  const std::vector<AddressBox> boxes = AddressBoxes(listed, external.toStdString());
+  for (std::size_t i = 0; i < editIP_.size(); ++i) {
+    QLineEdit* box = editIP_[i];
+    const bool used = i < boxes.size();
+    box->setText(used ? QString::fromStdString(boxes[i].Address) : QString());
+    box->setToolTip(used && !boxes[i].Hint.empty() ? UiText(texts::Loop) : QString());
+    box->setCursorPosition(0);
+    box->setVisible(used);
+  }
 }
 
 }  // namespace vantor

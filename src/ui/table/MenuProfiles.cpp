@@ -52,7 +52,7 @@ void TForm1::ListProfiles() {
 
 void TForm1::ProfileButtonClick(int slot) {
   if (!table_.MenuUp || table_.State.GameRunning) return;
-  if (session_.Login(slot, settings_.LanMode, this)) StartGame();
+  if (session_.Login(slot, settings_.LanMode, {}, this)) StartGame();
 }
 
 void TForm1::StartGame() {
