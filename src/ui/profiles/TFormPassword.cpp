@@ -78,8 +78,10 @@ bool IsGoodName(const QString& name) {
   return !name.trimmed().isEmpty() && FromRecordBytes(ToRecordBytes(name)) == name;
 }
 
-bool IsPortText(std::string_view text) { return IsPortInput(text); }
-bool IsAddressText(std::string_view text) { return IsAddressInput(text); }
+// Marks the controls shown only in LAN mode.
+constexpr char LanOnly[] = "lanOnly";
+
+QFont LanFont() { return WindowFont(12, true); }
 
 // Our own page on network games, unless the configuration names another.
 QUrl HelpPage() {
@@ -170,24 +172,89 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
 }
 
 void TFormPassword::CreateLanControls() {
-  const QFont font = WindowFont(12, true);
-  auto label = [this, &font](const char* name, const TextEntry& text, const QRect& place) {
-    auto* caption = new QLabel(UiText(text), this);
-    caption->setObjectName(name);
-    caption->setFont(font);
-    caption->setGeometry(place);
-    FitOnOneLine(caption, caption->text(), place.width());
-    return caption;
+  CreateRoleChoice();
+  CreateServerPlace();
+  CreateAddressBoxes();
+  for (QWidget* lanOnly : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (lanOnly->property(LanOnly).toBool()) lanOnly->setVisible(lanMode_);
+  }
+}
+
+QLabel* TFormPassword::LanLabel(const char* name, const TextEntry& text, const QRect& place) {
+  auto* caption = new QLabel(UiText(text), this);
+  caption->setObjectName(name);
+  caption->setFont(LanFont());
+  caption->setGeometry(place);
+  caption->setProperty(LanOnly, true);
+  return caption;
+}
+
+void TFormPassword::CreateRoleChoice() {
+  radioGroup1_ = new QGroupBox(UiText(texts::ServerClient), this);
+  radioGroup1_->setObjectName("RadioGroup1");
+  radioGroup1_->setFont(LanFont());
+  radioGroup1_->setGeometry(20, 186, 200, 56);
+  radioGroup1_->setProperty(LanOnly, true);
+  auto item = [this](const char* name, const TextEntry& text, int top) {
+    auto* choice = new QRadioButton(UiText(text), radioGroup1_);
+    choice->setObjectName(name);
+    choice->setGeometry(6, top, 192, 18);
+    constexpr int radioMark = 24;
+    FitOnOneLine(choice, choice->text(), choice->width() - radioMark);
+    return choice;
   };
-  auto edit = [this, &font](const char* name, const QRect& place, int maxLength) {
+  serverItem_ = item("ServerItem", texts::ServerCreateTheGame, 18);
+  clientItem_ = item("ClientItem", texts::ClientEntersToGame, 36);
+  serverItem_->setChecked(true);
+  connect(clientItem_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
+
+  QLabel* label7 = LanLabel("Label7", texts::NumberGames, {230, 186, WindowWidth - 250, 30});
+  label7->setWordWrap(true);
+  label7->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  spinEdit1_ = new QSpinBox(this);
+  spinEdit1_->setObjectName("SpinEdit1");
+  spinEdit1_->setFont(LanFont());
+  spinEdit1_->setGeometry(230, 218, 60, 24);
+  spinEdit1_->setRange(1, MostGames);
+  spinEdit1_->setValue(CycleLength);  // LAN games are counted in whole cycles
+  spinEdit1_->setEnabled(false);
+  spinEdit1_->setProperty(LanOnly, true);
+}
+
+void TFormPassword::CreateServerPlace() {
+  auto edit = [this](const char* name, const QRect& place, int maxLength) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
-    field->setFont(font);
+    field->setFont(LanFont());
     field->setGeometry(place);
     field->setMaxLength(maxLength);
+    field->setProperty(LanOnly, true);
     connect(field, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
     return field;
   };
+  QLabel* label5 = LanLabel("Label5", texts::EnterIPOfServer, {20, 248, 158, 24});
+  FitOnOneLine(label5, label5->text(), label5->width());
+  edit4_ = edit("Edit4", {180, 248, WindowWidth - 200, 24}, AddressLength);
+  QLabel* label6 = LanLabel("Label6", texts::EnterPortOfServer, {20, 276, 158, 24});
+  FitOnOneLine(label6, label6->text(), label6->width());
+  edit5_ = edit("Edit5", {180, 276, 70, 24}, PortLength);
+  if (lastPlace_.Port > 0) edit5_->setText(QString::number(lastPlace_.Port));
+  acceptedPort_ = edit5_->text();
+
+  for (QWidget* clientOnly : std::initializer_list<QWidget*>{label5, edit4_}) {
+    connect(clientItem_, &QRadioButton::toggled, clientOnly, &QWidget::setEnabled);
+    clientOnly->setEnabled(false);
+  }
+  connect(edit4_, &QLineEdit::textChanged, label4_, &QWidget::hide);
+  connect(edit4_, &QLineEdit::textEdited, this, [this] {
+    KeepIfTyped(edit4_, acceptedAddress_, IsAddressInput);
+    if (clientItem_->isChecked()) lastPlace_.Address = acceptedAddress_;
+  });
+  connect(edit5_, &QLineEdit::textEdited, this,
+          [this] { KeepIfTyped(edit5_, acceptedPort_, IsPortInput); });
+}
+
+void TFormPassword::CreateAddressBoxes() {
   auto button = [this](const char* name, const QString& text, const QRect& place) {
     auto* pressed = new TQelCardsButton(text, this);
     pressed->setObjectName(name);
@@ -195,56 +262,9 @@ void TFormPassword::CreateLanControls() {
     pressed->SetFontColor(Qt::white);
     pressed->setAutoDefault(false);
     pressed->setGeometry(place);
+    pressed->setProperty(LanOnly, true);
     return pressed;
   };
-
-  radioGroup1_ = new QGroupBox(UiText(texts::ServerClient), this);
-  radioGroup1_->setObjectName("RadioGroup1");
-  radioGroup1_->setFont(font);
-  radioGroup1_->setGeometry(20, 186, 200, 56);
-  serverItem_ = new QRadioButton(UiText(texts::ServerCreateTheGame), radioGroup1_);
-  serverItem_->setObjectName("ServerItem");
-  serverItem_->setGeometry(6, 18, 192, 18);
-  clientItem_ = new QRadioButton(UiText(texts::ClientEntersToGame), radioGroup1_);
-  clientItem_->setObjectName("ClientItem");
-  clientItem_->setGeometry(6, 36, 192, 18);
-  constexpr int radioMark = 24;
-  for (QRadioButton* item : {serverItem_, clientItem_}) {
-    FitOnOneLine(item, item->text(), item->width() - radioMark);
-  }
-  serverItem_->setChecked(true);
-  connect(clientItem_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
-
-  QLabel* label7 = label("Label7", texts::NumberGames, {230, 186, WindowWidth - 250, 30});
-  label7->setFont(font);
-  label7->setWordWrap(true);
-  label7->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  spinEdit1_ = new QSpinBox(this);
-  spinEdit1_->setObjectName("SpinEdit1");
-  spinEdit1_->setFont(font);
-  spinEdit1_->setGeometry(230, 218, 60, 24);
-  spinEdit1_->setRange(1, MostGames);
-  spinEdit1_->setValue(CycleLength);  // a LAN game always plays a whole cycle
-  spinEdit1_->setEnabled(false);
-
-  QLabel* label5 = label("Label5", texts::EnterIPOfServer, {20, 248, 158, 24});
-  edit4_ = edit("Edit4", {180, 248, WindowWidth - 200, 24}, AddressLength);
-  QLabel* label6 = label("Label6", texts::EnterPortOfServer, {20, 276, 158, 24});
-  edit5_ = edit("Edit5", {180, 276, 70, 24}, PortLength);
-  if (lastPlace_.Port > 0) edit5_->setText(QString::number(lastPlace_.Port));
-  acceptedPort_ = edit5_->text();
-  for (QWidget* serverField : std::initializer_list<QWidget*>{label5, edit4_}) {
-    connect(clientItem_, &QRadioButton::toggled, serverField, &QWidget::setEnabled);
-    serverField->setEnabled(false);
-  }
-  connect(edit4_, &QLineEdit::textChanged, label4_, &QWidget::hide);
-  connect(edit4_, &QLineEdit::textEdited, this, [this] {
-    KeepIfTyped(edit4_, acceptedAddress_, IsAddressText);
-    if (clientItem_->isChecked()) lastPlace_.Address = acceptedAddress_;
-  });
-  connect(edit5_, &QLineEdit::textEdited, this,
-          [this] { KeepIfTyped(edit5_, acceptedPort_, IsPortText); });
-
   button3_ = button("Button3", UiText(texts::ToReceiveTheIPAddresses), {20, 306, 250, 26});
   button4_ = button("Button4", "?", {WindowWidth - 54, 306, 34, 26});
   connect(button3_, &QPushButton::clicked, this, &TFormPassword::Button3Click);
@@ -259,13 +279,8 @@ void TFormPassword::CreateLanControls() {
     box->setReadOnly(true);
     box->setGeometry(20 + (i % boxesPerRow) * (boxWidth + boxGap), 336 + (i / boxesPerRow) * 22,
                      boxWidth, 20);
-    box->hide();
+    box->hide();  // until Button3 fills it
     editIP_.push_back(box);
-  }
-
-  for (QWidget* lanOnly : std::initializer_list<QWidget*>{radioGroup1_, label7, spinEdit1_, label5,
-                                                          edit4_, label6, edit5_, button3_, button4_}) {
-    lanOnly->setVisible(lanMode_);
   }
 }
 

@@ -79,6 +79,10 @@ class TFormPassword : public QDialog {
 
  private:
   void CreateLanControls();
+  QLabel* LanLabel(const char* name, const TextEntry& text, const QRect& place);
+  void CreateRoleChoice();
+  void CreateServerPlace();
+  void CreateAddressBoxes();
   void ChooseRole(bool client);
   void KeepIfTyped(QLineEdit* field, QString& accepted, bool (*passes)(std::string_view));
   void Button1Click();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -314,23 +315,23 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"NotConfigured", nullptr, ""}),
     [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
 
-TEST(AddressLookupClosing, WindowClosedBeforeTheAnswerComes) {
+TEST(AddressLookupClosing, ClosingTheWindowDropsAnUnansweredLookup) {
   ClubFolder folder;
   QTcpServer silent;  // takes the request and never answers
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   folder.Write("vantor.conf",
                QString("[Lan]\nAddressLookup=http://127.0.0.1:%1\n").arg(silent.serverPort()).toUtf8());
+  QTcpSocket* request = nullptr;
   {
     TFormPassword form(ClubFileFor(true), 6, true, {});
     form.show();
     form.Button3()->click();
     EXPECT_FALSE(form.Button3()->isEnabled());
-    EXPECT_EQ(form.EditIP(1)->isVisible(), true);  // the window stays usable meanwhile
+    EXPECT_TRUE(form.EditIP(1)->isVisible());  // the window stays usable meanwhile
     QTRY_VERIFY(silent.hasPendingConnections());
+    request = silent.nextPendingConnection();
   }
-  QTest::qWait(50);
-  while (QTcpSocket* socket = silent.nextPendingConnection()) socket->close();
-  QTest::qWait(50);
+  QTRY_COMPARE(request->state(), QAbstractSocket::UnconnectedState);
 }
 
 // The session offers the last address and port again and keeps the port in
