@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace vantor {
 
@@ -12,5 +13,10 @@ QString ProgramFolder() {
 }
 
 QString ProgramFile(const QString& name) { return QDir(ProgramFolder()).filePath(name); }
+
+QUrl ConfiguredAddress(const QString& key) {
+  const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
+  return QUrl(config.value(key).toString());
+}
 
 }  // namespace vantor

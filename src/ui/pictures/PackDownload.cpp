@@ -6,10 +6,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTimer>
 #include <array>
 
+#include "ProgramFolder.h"
 #include "ResourcePack.h"
 
 namespace vantor::pictures {
@@ -25,10 +25,7 @@ QString DownloadPackFile(int n) {
   return n >= 1 && n <= DownloadablePackCount ? QString::fromLatin1(downloadFiles[n - 1]) : QString();
 }
 
-QUrl DownloadServer() {
-  const QSettings config(QDir(ProgramFolder()).filePath("vantor.conf"), QSettings::IniFormat);
-  return QUrl(config.value("Downloads/Server").toString());
-}
+QUrl DownloadServer() { return ConfiguredAddress("Downloads/Server"); }
 
 bool DownloadPack(int n, const QUrl& server, int timeoutMs) {
   const QString file = DownloadPackFile(n);

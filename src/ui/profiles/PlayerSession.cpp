@@ -4,18 +4,34 @@
 #include "History.h"
 #include "ProgramFolder.h"
 #include "RecordNotice.h"
-#include "TFormPassword.h"
+#include "Settings.h"
 
 namespace vantor {
 
 ClubFile& PlayerSession::Club() const { return ClubFileFor(lanMode_); }
 
-bool PlayerSession::Login(int slot, bool lanMode, QWidget* parent) {
+bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWidget* parent) {
   ClubFile& club = ClubFileFor(lanMode);
   if (slot != NewPlayerSlot && !club.Profile(slot)) slot = NewPlayerSlot;
-  TFormPassword form(club, slot, lanMode, lastTypedName_, parent);
+  Settings& settings = CurrentSettings();
+  // A client's table opens inside the opener, as its seat comes, and loads
+  // the player's record then: he must be the session's player by that time.
+  const TFormPassword* shown = nullptr;
+  LanOpener letIn;
+  if (openLan) {
+    letIn = [&](const LanEntry& entry) {
+      player_ = shown->Player();
+      lanMode_ = lanMode;
+      return openLan(entry);
+    };
+  }
+  TFormPassword form(club, slot, lanMode, lastTypedName_, letIn, {lastAddress_, settings.ServerPort},
+                     parent);
+  shown = &form;
   const bool accepted = form.exec() == QDialog::Accepted;
   lastTypedName_ = form.LastTypedName();
+  lastAddress_ = form.LastPlace().Address;
+  settings.ServerPort = form.LastPlace().Port;
   if (!accepted) return false;
   player_ = form.Player();
   lanMode_ = lanMode;

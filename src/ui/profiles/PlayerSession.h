@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlayerRecords.h"
+#include "TFormPassword.h"
 
 class QWidget;
 
@@ -16,8 +17,9 @@ class PlayerSession {
  public:
   // The login window for a profile button (1..5) or "New Player" (6); true
   // when the player got in and his game may start. A button of an empty
-  // slot lets a new player in.
-  bool Login(int slot, bool lanMode, QWidget* parent);
+  // slot lets a new player in. In LAN mode `openLan` opens the game the
+  // player chose; the port he used becomes the settings' server port.
+  bool Login(int slot, bool lanMode, const LanOpener& openLan, QWidget* parent);
 
   const PlayerProfile& Player() const { return player_; }
   bool LanMode() const { return lanMode_; }
@@ -39,6 +41,7 @@ class PlayerSession {
   PlayerProfile player_;
   bool lanMode_ = false;
   QString lastTypedName_;
+  QString lastAddress_;
   ClubOutcome outcome_;
 };
 

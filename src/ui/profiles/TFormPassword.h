@@ -2,12 +2,18 @@
 
 #include <QDialog>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "PlayerRecords.h"
 #include "TextCatalogue.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QNetworkAccessManager;
+class QRadioButton;
+class QSpinBox;
 
 namespace vantor {
 
@@ -24,17 +30,26 @@ struct LanEntry {
 // wait ended with the game about to start.
 using LanOpener = std::function<bool(const LanEntry&)>;
 
+// The server address and port of the last LAN game, offered again.
+struct LanPlace {
+  QString Address;
+  int Port = 0;
+};
+
 // The login window ("Welcome!"): a known player of the club file (slots
 // 1..5) proves his password; a new player (slot 6) chooses a name and types
 // his password twice. Ok or Enter checks, Escape and Cancel leave without
-// effect.
+// effect. In LAN mode the player also creates a game as server or joins one
+// as client; Ok then opens it and the window closes once the game may start.
 class TFormPassword : public QDialog {
   Q_OBJECT
 
  public:
   // `lastTypedName` is what the name field held at the last Ok of this run.
+  // Without an opener a LAN login lets the player in as soon as his entry
+  // passes the checks.
   TFormPassword(const ClubFile& club, int slot, bool lanMode, const QString& lastTypedName,
-                QWidget* parent = nullptr);
+                LanOpener openLan = {}, const LanPlace& lastPlace = {}, QWidget* parent = nullptr);
 
   QLineEdit* Edit1() const { return edit1_; }  // name
   QLineEdit* Edit2() const { return edit2_; }  // password
@@ -42,17 +57,38 @@ class TFormPassword : public QDialog {
   QLabel* Label4() const { return label4_; }   // the error line
   TQelCardsButton* Button1() const { return button1_; }
   TQelCardsButton* Button2() const { return button2_; }
+  QGroupBox* RadioGroup1() const { return radioGroup1_; }
+  QRadioButton* ServerItem() const { return serverItem_; }
+  QRadioButton* ClientItem() const { return clientItem_; }
+  QLineEdit* Edit4() const { return edit4_; }  // the server's address
+  QLineEdit* Edit5() const { return edit5_; }  // the port
+  QSpinBox* SpinEdit1() const { return spinEdit1_; }
+  TQelCardsButton* Button3() const { return button3_; }  // this computer's addresses
+  TQelCardsButton* Button4() const { return button4_; }  // help on network games
+  QLineEdit* EditIP(int n) const { return editIP_.at(n - 1); }  // n = 1..6
 
   // The player let in, once the window has closed with Ok.
   const PlayerProfile& Player() const { return player_; }
   // The name field's text at the last Ok, offered again to the next new player.
   const QString& LastTypedName() const { return lastTypedName_; }
+  // The server address and port to offer at the next LAN login.
+  const LanPlace& LastPlace() const { return lastPlace_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void CreateLanControls();
+  QLabel* LanLabel(const char* name, const TextEntry& text, const QRect& place);
+  void CreateRoleChoice();
+  void CreateServerPlace();
+  void CreateAddressBoxes();
+  void ChooseRole(bool client);
+  void KeepIfTyped(QLineEdit* field, QString& accepted, bool (*passes)(std::string_view));
   void Button1Click();
+  bool OpenLanGame();
+  void Button3Click();
+  void ShowAddressBoxes(const QStringList& interfaces, const QString& external);
   void Refuse(const TextEntry& message, QLineEdit* field);
 
   const ClubFile& club_;
@@ -65,6 +101,21 @@ class TFormPassword : public QDialog {
   QLabel* label4_;
   TQelCardsButton* button1_;
   TQelCardsButton* button2_;
+
+  bool lanMode_;
+  LanOpener openLan_;
+  LanPlace lastPlace_;
+  QString acceptedAddress_, acceptedPort_;  // what the typing filters bring back
+  QGroupBox* radioGroup1_;
+  QRadioButton* serverItem_;
+  QRadioButton* clientItem_;
+  QLineEdit* edit4_;
+  QLineEdit* edit5_;
+  QSpinBox* spinEdit1_;
+  TQelCardsButton* button3_;
+  TQelCardsButton* button4_;
+  std::vector<QLineEdit*> editIP_;
+  QNetworkAccessManager* network_;
 };
 
 }  // namespace vantor

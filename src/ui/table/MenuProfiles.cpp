@@ -54,7 +54,8 @@ void TForm1::ListProfiles() {
 void TForm1::ProfileButtonClick(int slot) {
   if (!table_.MenuUp || table_.State.GameRunning) return;
   CloseLanGame();
-  if (session_.Login(slot, settings_.LanMode, this)) StartGame();
+  const LanOpener openLan = [this](const LanEntry& entry) { return OpenLanGame(entry); };
+  if (session_.Login(slot, settings_.LanMode, openLan, this)) StartGame();
 }
 
 void TForm1::StartGame() {
