@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +22,7 @@
 #include "TFormWait.h"
 #include "TForm1.h"
 #include "TQelCardsButton.h"
+#include "TextEntries.h"
 #include "UiText.h"
 
 namespace vantor {
@@ -136,24 +139,29 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_TRUE(secondPlayerShown);
   // Only the server begins a hand.
   EXPECT_FALSE(client.Button7()->isEnabled());
-  // Each table sees the other person opposite and the computer beside.
-  EXPECT_EQ(server.GameTable().Seating.SeatNames[2], "Cli");
+  // Each table sees the other person opposite and the computer beside, their
+  // names as the four-character wire names.
+  EXPECT_EQ(server.GameTable().Seating.SeatNames[2], "Cli ");
   EXPECT_EQ(client.GameTable().Seating.SeatNames[2], "Boss");
-  EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC");
+  EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC  ");
 
   ASSERT_TRUE(PlayUntil([this] {
     return ServerState().Phase == PhaseCode::HandScored && ClientState().Phase == PhaseCode::HandScored;
   }));
-  EXPECT_EQ(ServerState().TeamScore[1], ClientState().TeamScore[2]);
-  EXPECT_EQ(ServerState().TeamScore[2], ClientState().TeamScore[1]);
+  // Both people sit at seats 2 and 4: partners, with one score.
+  EXPECT_EQ(ServerState().TeamScore, ClientState().TeamScore);
+  EXPECT_EQ(ServerState().TeamBags, ClientState().TeamBags);
 
-  client.Edit1()->setText("hello");
-  QTest::keyClick(client.Edit1(), Qt::Key_Return);
-  EXPECT_TRUE(client.Edit1()->text().isEmpty());
-  ASSERT_TRUE(PlayUntil([this] { return !server.Lan()->Chat().Lines().empty(); }));
-  EXPECT_EQ(server.Lan()->Chat().Lines().back().Text, "hello");
+  ASSERT_TRUE(server.Button7()->isEnabled());
+  server.Edit1()->setText("hello");
+  QTest::keyClick(server.Edit1(), Qt::Key_Return);
+  EXPECT_TRUE(server.Edit1()->text().isEmpty());
   // Enter in the chat line sends the line and presses nothing on the table.
-  EXPECT_EQ(ClientState().Phase, PhaseCode::HandScored);
+  EXPECT_EQ(ServerState().Phase, PhaseCode::HandScored);
+  for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(client.Lan()->Chat().Lines().size(), 1U);
+  EXPECT_EQ(client.Lan()->Chat().Lines().back().Text, "hello");
+  EXPECT_EQ(client.Lan()->Chat().Lines().back().Sender, ServerRole);
 
   QString interruption;
   WhenShown<QMessageBox>([](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
@@ -167,6 +175,28 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(interruption, UiText(InterruptionText()));
   EXPECT_TRUE(client.GameTable().MenuUp);
   EXPECT_FALSE(client.Edit1()->isVisible());
+}
+
+TEST_F(TableLanTest, AClientWithoutAServerIsToldAndCancelsBackToTheLogin) {
+  const quint16 port = FreePort();
+  QString status;
+  bool loginStillOpen = false;
+  WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Cli", true, port); });
+  WhenShown<TFormWait>([&](TFormWait* wait) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    status = wait->Label1()->text();
+    wait->Button2()->click();
+    loginStillOpen = qobject_cast<TFormPassword*>(QApplication::activeModalWidget()) != nullptr;
+    QTimer::singleShot(0, [] { qobject_cast<TFormPassword*>(QApplication::activeModalWidget())->reject(); });
+  });
+  client.findChild<TQelCardsButton*>("Button6")->click();
+  EXPECT_EQ(status, UiText(texts::ThereAreNoAccessibleGames));
+  EXPECT_TRUE(loginStillOpen);
+  EXPECT_FALSE(ClientState().GameRunning);
+  EXPECT_TRUE(client.GameTable().MenuUp);
+  EXPECT_EQ(client.Lan(), nullptr);
 }
 
 }  // namespace
