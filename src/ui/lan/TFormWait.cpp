@@ -37,10 +37,12 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
   label1_ = line("Label1", 52, 15, "#000080");
   label1_->setWordWrap(true);
   label1_->setGeometry(20, 50, WindowWidth - 40, 44);
-  const TextEntry* playerTexts[] = {&texts::TheSecondPlayerWasConnected, &texts::TheThirdPlayerWasConnected,
+  const TextEntry* playerTexts[] = {&texts::TheSecondPlayerWasConnected,
+                                    &texts::TheThirdPlayerWasConnected,
                                     &texts::TheFourthPlayerWasConnected};
   for (int player = 2; player <= 4; ++player) {
-    QLabel* connected = line(qPrintable(QString("Label%1").arg(player)), 100 + 24 * (player - 2), 14, "#006000");
+    QLabel* connected =
+        line(qPrintable(QString("Label%1").arg(player)), 100 + 24 * (player - 2), 14, "#006000");
     connected->setText(UiText(*playerTexts[player - 2]));
     playerLines_[player - 2] = connected;
   }
@@ -52,6 +54,8 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(16, true));
     pressed->SetFontColor(Qt::white);
+    // Which of the two may be pressed tells the server how many players it may start with.
+    pressed->SetGrayDis(true);
     pressed->setAutoDefault(false);
     pressed->setGeometry(left, 244, 130, 34);
     return pressed;
@@ -70,12 +74,15 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
 void TFormWait::WaitChanged() {
   const WaitView& wait = session_.Wait();
   label1_->setText(QString::fromUtf8(WaitStatusText(wait.Status)));
-  for (int player = 2; player <= 4; ++player) PlayerLine(player)->setVisible(wait.PlayersConnected >= player);
+  for (int player = 2; player <= 4; ++player)
+    PlayerLine(player)->setVisible(wait.PlayersConnected >= player);
   button1_->setEnabled(wait.OkEnabled);
   button2_->setEnabled(wait.CancelEnabled);
 }
 
-void TFormWait::Seated() { accept(); }
+void TFormWait::Seated() {
+  accept();
+}
 
 void TFormWait::reject() {
   // Escape and the window's close button count as Cancel, and only while Cancel may be pressed.

@@ -22,7 +22,7 @@ class TFormWait : public QDialog {
  public:
   TFormWait(LanSession& session, QWidget* parent = nullptr);
 
-  QLabel* Label1() const { return label1_; }  // the status line
+  QLabel* Label1() const { return label1_; }                                 // the status line
   QLabel* PlayerLine(int player) const { return playerLines_[player - 2]; }  // players 2..4
   TQelCardsButton* Button1() const { return button1_; }
   TQelCardsButton* Button2() const { return button2_; }

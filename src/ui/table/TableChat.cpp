@@ -86,7 +86,8 @@ void TForm1::DrawChatStrip() {
   painter.setFont(WindowFont(scale_.ScaleSize(12), true));
   const QFontMetrics metrics = painter.fontMetrics();
   const TextWidth width = [&metrics](std::string_view text) {
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
   const LanSession* lan = Lan();
   const std::vector<ChatLine>& lines = lan != nullptr ? lan->Chat().Lines() : localChat_.Lines();
@@ -109,8 +110,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (watched == bitBtn1_) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) hiddenHands_.FocusChanged();
-    if (event->type() == QEvent::KeyPress && ChatButtonKey(static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+      hiddenHands_.FocusChanged();
+    if (event->type() == QEvent::KeyPress && ChatButtonKey(static_cast<QKeyEvent*>(event)))
+      return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -6,9 +6,9 @@
 #include "LanClient.h"
 #include "LanServer.h"
 #include "LanTexts.h"
+#include "TForm1.h"
 #include "TFormLink.h"
 #include "TFormWait.h"
-#include "TForm1.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -64,13 +64,18 @@ void TForm1::Seated() {
   if (formWait_ != nullptr) formWait_->Seated();
 }
 
-void TForm1::ChatChanged() { DrawChatStrip(); }
+void TForm1::ChatChanged() {
+  DrawChatStrip();
+}
 
-void TForm1::TableChanged() { ApplyControls(); }
+void TForm1::TableChanged() {
+  ApplyControls();
+}
 
 void TForm1::GameInterrupted() {
   ApplyControls();
-  QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

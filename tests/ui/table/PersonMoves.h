@@ -5,8 +5,8 @@
 #include "Bidding.h"
 #include "ComputerBid.h"
 #include "PictureBox.h"
-#include "TFormTorg.h"
 #include "TForm1.h"
+#include "TFormTorg.h"
 
 namespace vantor::testing_support {
 

@@ -18,9 +18,9 @@
 #include "LanTexts.h"
 #include "PersonMoves.h"
 #include "Sound.h"
+#include "TForm1.h"
 #include "TFormPassword.h"
 #include "TFormWait.h"
-#include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -86,7 +86,8 @@ class TableLanTest : public testing::Test {
       serverWaitStatus = wait->Label1()->text();
       WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Cli", true, port); });
       client.findChild<TQelCardsButton*>("Button6")->click();
-      for (int i = 0; i < StepLimit && !wait->Button1()->isEnabled(); ++i) QCoreApplication::processEvents();
+      for (int i = 0; i < StepLimit && !wait->Button1()->isEnabled(); ++i)
+        QCoreApplication::processEvents();
       secondPlayerShown = wait->PlayerLine(2)->isVisible();
       wait->Button1()->click();
     });
@@ -146,7 +147,8 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC  ");
 
   ASSERT_TRUE(PlayUntil([this] {
-    return ServerState().Phase == PhaseCode::HandScored && ClientState().Phase == PhaseCode::HandScored;
+    return ServerState().Phase == PhaseCode::HandScored &&
+           ClientState().Phase == PhaseCode::HandScored;
   }));
   // Both people sit at seats 2 and 4: partners, with one score.
   EXPECT_EQ(ServerState().TeamScore, ClientState().TeamScore);
@@ -158,13 +160,15 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_TRUE(server.Edit1()->text().isEmpty());
   // Enter in the chat line sends the line and presses nothing on the table.
   EXPECT_EQ(ServerState().Phase, PhaseCode::HandScored);
-  for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i)
+    QCoreApplication::processEvents();
   ASSERT_EQ(client.Lan()->Chat().Lines().size(), 1U);
   EXPECT_EQ(client.Lan()->Chat().Lines().back().Text, "hello");
   EXPECT_EQ(client.Lan()->Chat().Lines().back().Sender, ServerRole);
 
   QString interruption;
-  WhenShown<QMessageBox>([](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
+  WhenShown<QMessageBox>(
+      [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
   server.PopupMenu1()->findChild<QAction*>("Quit")->trigger();
   EXPECT_TRUE(server.GameTable().MenuUp);
   WhenShown<QMessageBox>([&interruption](QMessageBox* box) {
@@ -189,7 +193,8 @@ TEST_F(TableLanTest, AClientWithoutAServerIsToldAndCancelsBackToTheLogin) {
     status = wait->Label1()->text();
     wait->Button2()->click();
     loginStillOpen = qobject_cast<TFormPassword*>(QApplication::activeModalWidget()) != nullptr;
-    QTimer::singleShot(0, [] { qobject_cast<TFormPassword*>(QApplication::activeModalWidget())->reject(); });
+    QTimer::singleShot(
+        0, [] { qobject_cast<TFormPassword*>(QApplication::activeModalWidget())->reject(); });
   });
   client.findChild<TQelCardsButton*>("Button6")->click();
   EXPECT_EQ(status, UiText(texts::ThereAreNoAccessibleGames));
