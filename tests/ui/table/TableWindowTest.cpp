@@ -161,6 +161,32 @@ TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   EXPECT_EQ(hands + 1, State().HandNo);
 }
 
+// The access number typed on the chat button shows the computers' hands of
+// seats 1 and 2 and hides them again; seat 3 stays covered.
+TEST_F(TableWindowTest, TheChatButtonsAccessNumberTurnsTheOpenHandsOnAndOff) {
+  PressNewPlayer("Peeker");
+  const QImage covered1 = form.ImageCards(1)->Canvas().copy();
+  const QImage covered3 = form.ImageCards(3)->Canvas().copy();
+  QTest::keyClicks(form.BitBtn1(), "40517");
+  EXPECT_NE(form.ImageCards(1)->Canvas(), covered1);
+  EXPECT_EQ(form.ImageCards(3)->Canvas(), covered3);
+  QTest::keyClicks(form.BitBtn1(), "40517");
+  EXPECT_EQ(form.ImageCards(1)->Canvas(), covered1);
+}
+
+// Against the computer a chat line only shows in the table's own strip.
+TEST_F(TableWindowTest, AChatLineAgainstTheComputerShowsInTheStrip) {
+  PressNewPlayer("Talker");
+  const QImage empty = form.findChild<PictureBox*>("ImageMemo")->Canvas().copy();
+  ASSERT_TRUE(form.Edit1()->isEnabled());
+  form.Edit1()->setText("hello");
+  QTest::keyClick(form.Edit1(), Qt::Key_Return);
+  EXPECT_TRUE(form.Edit1()->text().isEmpty());
+  EXPECT_NE(form.findChild<PictureBox*>("ImageMemo")->Canvas(), empty);
+  // Enter went to the chat line, not to "To Begin".
+  EXPECT_EQ(form.GameTable().State.HandStartState, HandDealt);
+}
+
 TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
   PressNewPlayer("Quitter");
   // Seat 3 bids first in a new player's first hand; the person bids next.
