@@ -19,6 +19,7 @@
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WindowFont.h"
 
 namespace vantor {
 namespace {
@@ -52,13 +53,6 @@ class HashPasswordStyle : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };
-
-QFont WindowFont(int pixels, bool bold) {
-  QFont font("Comic Sans MS");
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 QString Padded(const QString& text, int width) { return text.leftJustified(width, ' ', true); }
 
