@@ -25,12 +25,13 @@ bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWid
       return openLan(entry);
     };
   }
-  TFormPassword form(club, slot, lanMode, lastTypedName_, letIn, {lastAddress_, settings.ServerPort},
-                     parent);
+  // The settings file keeps the last name, address and port from one run to the next.
+  TFormPassword form(club, slot, lanMode, settings.PlayerName, letIn,
+                     {settings.ServerAddress, settings.ServerPort}, parent);
   shown = &form;
   const bool accepted = form.exec() == QDialog::Accepted;
-  lastTypedName_ = form.LastTypedName();
-  lastAddress_ = form.LastPlace().Address;
+  settings.PlayerName = form.LastTypedName();
+  settings.ServerAddress = form.LastPlace().Address;
   settings.ServerPort = form.LastPlace().Port;
   if (!accepted) return false;
   player_ = form.Player();

@@ -40,8 +40,6 @@ class PlayerSession {
 
   PlayerProfile player_;
   bool lanMode_ = false;
-  QString lastTypedName_;
-  QString lastAddress_;
   ClubOutcome outcome_;
 };
 

@@ -336,10 +336,11 @@ TEST(AddressLookupClosing, ClosingTheWindowDropsAnUnansweredLookup) {
 
 // The session offers the last address and port again and keeps the port in
 // the settings.
-TEST(LanSessionTest, LastAddressAndPortComeBackAndThePortIsKept) {
+TEST(LanSessionTest, LastAddressAndPortComeBackAndTheSettingsKeepThem) {
   ClubFolder folder;
   const Settings saved = CurrentSettings();
   CurrentSettings().ServerPort = 5555;
+  CurrentSettings().ServerAddress = "10.0.0.9";
   PlayerSession session;
   std::vector<LanEntry> opened;
   const LanOpener opener = [&opened](const LanEntry& entry) {
@@ -359,11 +360,12 @@ TEST(LanSessionTest, LastAddressAndPortComeBackAndThePortIsKept) {
   EXPECT_TRUE(loginWith([](TFormPassword& form) {
     EXPECT_EQ(form.Edit5()->text(), "5555");
     form.ClientItem()->setChecked(true);
-    EXPECT_TRUE(form.Edit4()->text().isEmpty());
+    EXPECT_EQ(form.Edit4()->text(), "10.0.0.9");
     form.Edit4()->setText("192.168.0.4");
     form.Edit5()->setText("6000");
   }));
   EXPECT_EQ(CurrentSettings().ServerPort, 6000);
+  EXPECT_EQ(CurrentSettings().ServerAddress, "192.168.0.4");
 
   EXPECT_TRUE(loginWith([](TFormPassword& form) {
     EXPECT_EQ(form.Edit5()->text(), "6000");
