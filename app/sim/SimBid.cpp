@@ -24,8 +24,8 @@ int RunBid(std::span<char*> args) {
   RequireDistinct(hand);
   const std::vector<int> bids = IntArray(input, "bids", SeatCount, 0, NotBid);
   const int first = IntValue(input, "first", 1, SeatCount);
-  const int given = input.contains("given") ? CheckBid(IntValue(input, "given", 0, NotBid), "\"given\"")
-                                            : NotBid;
+  const int given =
+      input.contains("given") ? CheckBid(IntValue(input, "given", 0, NotBid), "\"given\"") : NotBid;
 
   TableState table;
   for (SeatIndex other = 1; other <= SeatCount; ++other) {
@@ -37,7 +37,9 @@ int RunBid(std::span<char*> args) {
     table.HandRanks[seat][slot] = RankValueOf(table.Hands[seat][slot]);
   }
   ComputerBid(table, seat, given);
-  std::cout << QJsonDocument(QJsonObject{{"bid", table.Bids[seat]}}).toJson(QJsonDocument::Compact).toStdString()
+  std::cout << QJsonDocument(QJsonObject{{"bid", table.Bids[seat]}})
+                   .toJson(QJsonDocument::Compact)
+                   .toStdString()
             << "\n";
   return 0;
 }

@@ -139,15 +139,18 @@ class SimEffects : public TableEffects {
   const TableState* state_ = nullptr;
 };
 
-QJsonArray Pair(const OneBased<std::int32_t, 2>& values) { return QJsonArray{values[1], values[2]}; }
+QJsonArray Pair(const OneBased<std::int32_t, 2>& values) {
+  return QJsonArray{values[1], values[2]};
+}
 
 }  // namespace
 
 int RunGames(std::span<char*> args) {
   const GameOptions options = ParseOptions(args);
   const std::uint32_t seed =
-      options.Seeded ? options.Seed
-                     : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+      options.Seeded
+          ? options.Seed
+          : static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   SimEffects effects(seed, options.Verbose);
   effects.Player.Name = "Sim";
   Table table;
@@ -161,7 +164,10 @@ int RunGames(std::span<char*> args) {
     PlayWholeGame(table, effects);
     const TableState& state = table.State;
     const int winner = state.GameResult > 0 ? 2 : state.GameResult < 0 ? 1 : 0;
-    if (winner == 0) ++draws; else ++wins[winner];
+    if (winner == 0)
+      ++draws;
+    else
+      ++wins[winner];
     hands += effects.Hands;
     effects.Player.Games += 1;
     effects.Player.Score = state.ScoreAfter;

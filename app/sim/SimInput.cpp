@@ -26,7 +26,8 @@ int ToInt(const QJsonValue& value, const std::string& what, int min, int max) {
 }  // namespace
 
 QJsonObject ReadInputObject() {
-  const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+  const std::string text{std::istreambuf_iterator<char>(std::cin),
+                         std::istreambuf_iterator<char>()};
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
   if (error.error != QJsonParseError::NoError) {
@@ -59,8 +60,9 @@ std::vector<CardCode> CardArray(const QJsonObject& object, const char* key, std:
                                 std::size_t maxCount) {
   const QJsonValue value = object.value(key);
   const auto count = static_cast<std::size_t>(value.toArray().size());
-  const std::string counted = minCount == maxCount ? std::to_string(minCount)
-                                                   : std::to_string(minCount) + " to " + std::to_string(maxCount);
+  const std::string counted = minCount == maxCount
+                                  ? std::to_string(minCount)
+                                  : std::to_string(minCount) + " to " + std::to_string(maxCount);
   if (!value.isArray() || count < minCount || count > maxCount) {
     throw InputError(std::string("\"") + key + "\" must be an array of " + counted + " cards");
   }
@@ -78,7 +80,8 @@ std::vector<CardCode> CardArray(const QJsonObject& object, const char* key, std:
 void RequireDistinct(const std::vector<CardCode>& cards) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (cards[i] == cards[j]) throw InputError("the card " + ToAscii(cards[i]) + " is given twice");
+      if (cards[i] == cards[j])
+        throw InputError("the card " + ToAscii(cards[i]) + " is given twice");
     }
   }
 }

@@ -16,7 +16,8 @@ constexpr std::string_view SuitLetters = "hdcs";
 OneBased<int, SeatCount> FourInts(const QJsonObject& input, const char* key, int min, int max) {
   const std::vector<int> values = IntArray(input, key, SeatCount, min, max);
   OneBased<int, SeatCount> four;
-  for (SeatIndex seat = 1; seat <= SeatCount; ++seat) four[seat] = values[static_cast<std::size_t>(seat - 1)];
+  for (SeatIndex seat = 1; seat <= SeatCount; ++seat)
+    four[seat] = values[static_cast<std::size_t>(seat - 1)];
   return four;
 }
 
@@ -25,7 +26,8 @@ OneBased<OneBased<bool, 4>, SeatCount> Voids(const QJsonObject& input) {
   OneBased<OneBased<bool, 4>, SeatCount> voids;
   if (!input.contains("voids")) return voids;
   const QJsonValue value = input.value("voids");
-  if (!value.isObject()) throw InputError("\"voids\" must be an object like {\"1\":\"hc\",\"3\":\"s\"}");
+  if (!value.isObject())
+    throw InputError("\"voids\" must be an object like {\"1\":\"hc\",\"3\":\"s\"}");
   const QJsonObject bySeat = value.toObject();
   for (auto it = bySeat.begin(); it != bySeat.end(); ++it) {
     const std::string key = it.key().toStdString();
@@ -33,7 +35,8 @@ OneBased<OneBased<bool, 4>, SeatCount> Voids(const QJsonObject& input) {
       throw InputError("the seats of \"voids\" must be \"1\" to \"4\"");
     }
     const std::string suits = it.value().toString().toStdString();
-    if (!it.value().isString()) throw InputError("\"voids\" must give each seat's suits as letters of \"hdcs\"");
+    if (!it.value().isString())
+      throw InputError("\"voids\" must give each seat's suits as letters of \"hdcs\"");
     for (const char letter : suits) {
       const auto suit = SuitLetters.find(letter);
       if (suit == std::string_view::npos) {
@@ -85,9 +88,10 @@ int RunPlay(std::span<char*> args) {
   const TrickSnapshot snapshot = ReadSnapshot(ReadInputObject());
   const TableState table = TableOf(snapshot);
   const CardChoice choice = ChooseCard(table, snapshot.Seat);
-  const QJsonObject output{{"slot", choice.Slot},
-                           {"card", QString::fromStdString(ToAscii(table.Hands[snapshot.Seat][choice.Slot]))},
-                           {"trace", QString::fromStdString(choice.Trace)}};
+  const QJsonObject output{
+      {"slot", choice.Slot},
+      {"card", QString::fromStdString(ToAscii(table.Hands[snapshot.Seat][choice.Slot]))},
+      {"trace", QString::fromStdString(choice.Trace)}};
   std::cout << QJsonDocument(output).toJson(QJsonDocument::Compact).toStdString() << "\n";
   return 0;
 }

@@ -53,11 +53,16 @@ int RunScore(std::span<char*> args) {
 
   const HandScore& score = effects.Score;
   const QJsonObject output{
-      {"order", Pair(score.Order)},           {"tricks", Pair(score.Tricks)},
-      {"orderScore", Pair(score.OrderScore)}, {"zeroScore", Pair(score.ZeroScore)},
-      {"bust", Pair(score.Bust)},             {"bustAll", Pair(score.BustAll)},
-      {"roundScore", Pair(score.RoundScore)}, {"oldScore", Pair(score.OldScore)},
-      {"newScore", Pair(score.NewScore)},     {"teamBags", Pair(state.TeamBags)},
+      {"order", Pair(score.Order)},
+      {"tricks", Pair(score.Tricks)},
+      {"orderScore", Pair(score.OrderScore)},
+      {"zeroScore", Pair(score.ZeroScore)},
+      {"bust", Pair(score.Bust)},
+      {"bustAll", Pair(score.BustAll)},
+      {"roundScore", Pair(score.RoundScore)},
+      {"oldScore", Pair(score.OldScore)},
+      {"newScore", Pair(score.NewScore)},
+      {"teamBags", Pair(state.TeamBags)},
       {"gameOver", state.GameOver},
   };
   std::cout << QJsonDocument(output).toJson(QJsonDocument::Compact).toStdString() << "\n";

@@ -15,7 +15,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"game", vantor::sim::RunGames, "game --games N [--seed S] [--verbose]"},
-    {"score", vantor::sim::RunScore, "score < {\"bids\":[4],\"seatTricks\":[4],\"teamScore\":[2],\"teamBags\":[2]}"},
+    {"score", vantor::sim::RunScore,
+     "score < {\"bids\":[4],\"seatTricks\":[4],\"teamScore\":[2],\"teamBags\":[2]}"},
     {"bid", vantor::sim::RunBid,
      "bid < {\"seat\":s,\"hand\":[13 cards],\"bids\":[4],\"first\":f[,\"given\":g]}"},
     {"play", vantor::sim::RunPlay,

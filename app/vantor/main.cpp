@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::TForm1 form;
   form.show();
-  vantor::PrepareMelody([&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
+  vantor::PrepareMelody(
+      [&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
   return QApplication::exec();
 }

@@ -59,7 +59,8 @@ std::vector<TableState> DecisionTables() {
   NewHand(table, effects, false);
   std::vector<TableState> tables;
   for (int hand = 0; hand < Hands; ++hand) {
-    PlayComputerHand(table, effects, [&tables](const TableState& state) { tables.push_back(state); });
+    PlayComputerHand(table, effects,
+                     [&tables](const TableState& state) { tables.push_back(state); });
   }
   return tables;
 }

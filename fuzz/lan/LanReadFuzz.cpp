@@ -137,12 +137,8 @@ void FuzzServer(FuzzedDataProvider& input) {
   while (input.remaining_bytes() > 0) {
     const int peer = input.ConsumeIntegralInRange(0, 4);
     switch (input.ConsumeIntegralInRange(0, 5)) {
-      case 0:
-        server.PeerClosed(peer);
-        break;
-      case 1:
-        Step(table, server.Effects());
-        break;
+      case 0: server.PeerClosed(peer); break;
+      case 1: Step(table, server.Effects()); break;
       case 2:
         for (int moves = input.ConsumeIntegralInRange(1, MostMovesInARun); moves > 0; --moves) {
           const Turn turn = SeatInTurn(table);
@@ -154,8 +150,7 @@ void FuzzServer(FuzzedDataProvider& input) {
           CheckTable(table);
         }
         break;
-      default:
-        server.Read(peer, input.ConsumeRandomLengthString(LongestRead));
+      default: server.Read(peer, input.ConsumeRandomLengthString(LongestRead));
     }
     CheckTable(table);
   }
@@ -181,12 +176,8 @@ void FuzzClient(FuzzedDataProvider& input) {
   client.Read(DealMessage(server) + BeginMessage(ServerRole));
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 5)) {
-      case 0:
-        client.ConnectionLost();
-        break;
-      case 1:
-        Step(table, client.Effects());
-        break;
+      case 0: client.ConnectionLost(); break;
+      case 1: Step(table, client.Effects()); break;
       case 2:
         for (int moves = input.ConsumeIntegralInRange(1, MostMovesInARun); moves > 0; --moves) {
           const Turn turn = SeatInTurn(table);
@@ -203,8 +194,7 @@ void FuzzClient(FuzzedDataProvider& input) {
           CheckTable(table);
         }
         break;
-      default:
-        client.Read(input.ConsumeRandomLengthString(LongestRead));
+      default: client.Read(input.ConsumeRandomLengthString(LongestRead));
     }
     CheckTable(table);
   }

@@ -44,7 +44,8 @@ OneBased<int, 4> SuitLengths(const HandRow& hand) {
 double ShapeBonus(const OneBased<int, 4>& lengths) {
   for (int suit = 1; suit < SpadeIndex; ++suit) {
     for (const ShapeLine& line : ShapeLines) {
-      if (lengths[suit] == line.SideCards && lengths[SpadeIndex] >= line.MinSpades) return line.Bonus;
+      if (lengths[suit] == line.SideCards && lengths[SpadeIndex] >= line.MinSpades)
+        return line.Bonus;
     }
   }
   return 0.0;

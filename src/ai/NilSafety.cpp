@@ -77,8 +77,9 @@ bool NilSafe(const SuitHeights& heights, std::span<const SafeLine> lines) {
 bool NilSafeHand(const HandRow& hand) {
   for (int suit = 1; suit <= 4; ++suit) {
     const bool spades = SuitChars[suit] == SuitChar::Spades;
-    if (!NilSafe(HeightsOf(hand, SuitChars[suit]), spades ? std::span<const SafeLine>(SpadeLines)
-                                                          : std::span<const SafeLine>(SideSuitLines))) {
+    if (!NilSafe(HeightsOf(hand, SuitChars[suit]),
+                 spades ? std::span<const SafeLine>(SpadeLines)
+                        : std::span<const SafeLine>(SideSuitLines))) {
       return false;
     }
   }

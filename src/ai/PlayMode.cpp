@@ -13,8 +13,9 @@ Contract ContractOf(const TableState& table, SeatIndex seat) {
   const SeatIndex partner = Partner(seat);
   const SeatIndex next = NextSeat(seat);
   const SeatIndex previous = Partner(next);
-  return {table.SeatTricks[seat] + table.SeatTricks[partner], table.Bids[seat] + table.Bids[partner],
-          table.SeatTricks[next] + table.SeatTricks[previous], table.Bids[next] + table.Bids[previous]};
+  return {
+      table.SeatTricks[seat] + table.SeatTricks[partner], table.Bids[seat] + table.Bids[partner],
+      table.SeatTricks[next] + table.SeatTricks[previous], table.Bids[next] + table.Bids[previous]};
 }
 
 PlayMode DecidePlayMode(const Contract& contract, RankSet spadesHeld, RankSet spadesPlayed) {

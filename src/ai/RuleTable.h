@@ -26,25 +26,25 @@ inline constexpr SuitName Clubs = SuitName::Clubs;
 
 enum class FactKind : std::uint8_t {
   Always,
-  WinnerIs,        // W = Position
-  Holds,           // the hand holds Suit
-  VoidIn,          // the hand holds no card of Suit
+  WinnerIs,  // W = Position
+  Holds,     // the hand holds Suit
+  VoidIn,    // the hand holds no card of Suit
   LedIsTrump,
   LedNotTrump,
-  FollowedAt,      // the card at Position is of the led suit
-  RuffedAt,        // the card at Position is a spade and the lead was not
-  Compare,         // MaxRank or MinRank of Suit against P(Position) + Margin
+  FollowedAt,  // the card at Position is of the led suit
+  RuffedAt,    // the card at Position is a spade and the lead was not
+  Compare,     // MaxRank or MinRank of Suit against P(Position) + Margin
   PartnerVoidInLed,
   PartnerNotVoidInLed,
   PreviousVoidInLed,
   PreviousNotVoidInLed,
-  NilWatched,      // N(Position)
+  NilWatched,  // N(Position)
   NilNotWatched,
-  HoldsSideSuit,   // a heart, diamond or club
+  HoldsSideSuit,  // a heart, diamond or club
   NoSideSuit,
   OpponentMayHoldSpades,
   TrumpBroken,
-  HoldsMaster,     // of Suit
+  HoldsMaster,  // of Suit
 };
 
 enum class Extreme : std::uint8_t { Max, Min };
@@ -166,11 +166,11 @@ struct Rule {
 
 // When a block applies: its play mode and whose nil it protects.
 enum class EntryKind : std::uint8_t {
-  NoNil,          // no NilWatch set
-  Nil,            // N(Position) set
-  AnyNil,         // some NilWatch set
-  LeadToWin,      // max, and no nil to protect but the partner's, or MustWin
-  NoEarlierBlock, // no block before it applied
+  NoNil,           // no NilWatch set
+  Nil,             // N(Position) set
+  AnyNil,          // some NilWatch set
+  LeadToWin,       // max, and no nil to protect but the partner's, or MustWin
+  NoEarlierBlock,  // no block before it applied
 };
 struct Entry {
   EntryKind Kind;
@@ -208,7 +208,8 @@ namespace vantor {
 
 // Runs every block whose entry holds, in order; the last one decides. Returns
 // the chosen slot, 1 when no rule picked a card.
-int RunBlocks(std::span<const rules::Block> blocks, const Situation& situation, DecisionTrace& trace);
+int RunBlocks(std::span<const rules::Block> blocks, const Situation& situation,
+              DecisionTrace& trace);
 
 std::span<const rules::Block> LeadBlocks();
 std::span<const rules::Block> SecondHandBlocks();

@@ -57,7 +57,8 @@ Situation::Situation(const TableState& table, SeatIndex seat)
     PartnerVoidInLed = table.VoidTable[Partner(seat)][Led];
     PreviousVoidInLed = table.VoidTable[previous][Led];
   }
-  OpponentMayHoldSpades = !table.VoidTable[next][SpadeSuit] || !table.VoidTable[previous][SpadeSuit];
+  OpponentMayHoldSpades =
+      !table.VoidTable[next][SpadeSuit] || !table.VoidTable[previous][SpadeSuit];
 }
 
 }  // namespace vantor

@@ -18,7 +18,7 @@ struct Situation {
   OneBased<int, 3> TrickSuit;   // suit indexes at positions 1..3, 0 where no card lies
   int Winner = 0;               // W: the position winning the trick so far
   PlayMode Mode = PlayMode::Max;
-  OneBased<bool, 4> NilWatch;   // N1..N4 by trick position
+  OneBased<bool, 4> NilWatch;  // N1..N4 by trick position
   bool MustWin = false;
   bool PartnerVoidInLed = false;
   bool PreviousVoidInLed = false;

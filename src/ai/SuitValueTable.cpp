@@ -67,8 +67,8 @@ constexpr int HonourSetOf(std::string_view honours) {
 }
 
 // The rows above, indexed by honour set.
-constexpr std::array<SuitValue, HonourSets * (MaxLowCount + 1)> ValuesBySet = [] {
-  std::array<SuitValue, HonourSets * (MaxLowCount + 1)> values{};
+constexpr std::array<SuitValue, HonourSets*(MaxLowCount + 1)> ValuesBySet = [] {
+  std::array<SuitValue, HonourSets*(MaxLowCount + 1)> values{};
   for (std::size_t row = 0; row < TrumpRows.size(); ++row) {
     const int set = HonourSetOf(TrumpRows[row].Honours);
     for (int low = 0; low <= MaxLowCount; ++low) {
@@ -80,15 +80,18 @@ constexpr std::array<SuitValue, HonourSets * (MaxLowCount + 1)> ValuesBySet = []
   return values;
 }();
 
-static_assert([] {
-  for (std::size_t row = 0; row < TrumpRows.size(); ++row) {
-    if (TrumpRows[row].Honours != SideRows[row].Honours) return false;
-    for (std::size_t other = 0; other < row; ++other) {
-      if (HonourSetOf(TrumpRows[row].Honours) == HonourSetOf(TrumpRows[other].Honours)) return false;
-    }
-  }
-  return true;
-}(), "both tables list every honour set once, in the same order");
+static_assert(
+    [] {
+      for (std::size_t row = 0; row < TrumpRows.size(); ++row) {
+        if (TrumpRows[row].Honours != SideRows[row].Honours) return false;
+        for (std::size_t other = 0; other < row; ++other) {
+          if (HonourSetOf(TrumpRows[row].Honours) == HonourSetOf(TrumpRows[other].Honours))
+            return false;
+        }
+      }
+      return true;
+    }(),
+    "both tables list every honour set once, in the same order");
 
 int HonourOf(unsigned char rankChar) {
   switch (rankChar) {

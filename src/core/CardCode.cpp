@@ -5,14 +5,25 @@
 namespace vantor {
 namespace {
 
-constexpr std::array<unsigned char, 13> RankChars = {
-    '2', '3', '4', '5', '6', '7', '8', '9',
-    RankChar::Ten, RankChar::Jack, RankChar::Queen, RankChar::King, RankChar::Ace};
+constexpr std::array<unsigned char, 13> RankChars = {'2',
+                                                     '3',
+                                                     '4',
+                                                     '5',
+                                                     '6',
+                                                     '7',
+                                                     '8',
+                                                     '9',
+                                                     RankChar::Ten,
+                                                     RankChar::Jack,
+                                                     RankChar::Queen,
+                                                     RankChar::King,
+                                                     RankChar::Ace};
 // Cards are read on every decision of the computer players: look-ups by byte.
 constexpr std::array<RankValue, 256> RankValueByChar = [] {
   std::array<RankValue, 256> values{};
   values.fill(NoRank);
-  for (std::size_t i = 0; i < RankChars.size(); ++i) values[RankChars[i]] = static_cast<RankValue>(i + 1);
+  for (std::size_t i = 0; i < RankChars.size(); ++i)
+    values[RankChars[i]] = static_cast<RankValue>(i + 1);
   return values;
 }();
 constexpr std::array<int, 256> SuitIndexByChar = [] {

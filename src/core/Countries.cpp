@@ -198,20 +198,13 @@ constexpr std::array<const TextEntry*, 55> africa{
 
 std::span<const TextEntry* const> CountryList(int continent) {
   switch (continent) {
-    case 1:
-      return europe;
-    case 2:
-      return asia;
-    case 3:
-      return northAmerica;
-    case 4:
-      return southAmerica;
-    case 5:
-      return oceania;
-    case 6:
-      return africa;
-    default:
-      return {};
+    case 1: return europe;
+    case 2: return asia;
+    case 3: return northAmerica;
+    case 4: return southAmerica;
+    case 5: return oceania;
+    case 6: return africa;
+    default: return {};
   }
 }
 

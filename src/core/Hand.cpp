@@ -36,7 +36,8 @@ void SortHand(TableState& table, SeatIndex seat) {
   for (std::size_t i = 1; i < count; ++i) {
     const Held card = held[i];
     std::size_t j = i;
-    for (; j > 0 && std::tie(card.Order, card.Rank) < std::tie(held[j - 1].Order, held[j - 1].Rank); --j) {
+    for (; j > 0 && std::tie(card.Order, card.Rank) < std::tie(held[j - 1].Order, held[j - 1].Rank);
+         --j) {
       held[j] = held[j - 1];
     }
     held[j] = card;

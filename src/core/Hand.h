@@ -13,8 +13,8 @@ bool HasSuit(const HandRow& hand, unsigned char suitChar);
 // Why a card may not be played now.
 namespace Illegal {
 inline constexpr int None = 0;
-inline constexpr int MustFollow = 1;        // the led suit is held
-inline constexpr int SpadesNotBroken = 2;   // no spade lead before spades are broken
+inline constexpr int MustFollow = 1;         // the led suit is held
+inline constexpr int SpadesNotBroken = 2;    // no spade lead before spades are broken
 inline constexpr int SpadeOnFirstTrick = 3;  // a side suit must be discarded on trick one
 }  // namespace Illegal
 

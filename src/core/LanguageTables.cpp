@@ -30,21 +30,11 @@ std::string_view Slot(const LanguageTable& table, LangIndex language) {
 
 }  // namespace
 
-std::string_view LangSuffix(LangIndex language) {
-  return Slot(suffixes, language);
-}
-std::string_view LanguageName(LangIndex language) {
-  return Slot(names, language);
-}
-std::string_view TitleText(LangIndex language) {
-  return Slot(titles, language);
-}
-std::string_view CapitalTitleText(LangIndex language) {
-  return Slot(capitalTitles, language);
-}
-std::string_view ReleaseDate(LangIndex language) {
-  return Slot(releaseDates, language);
-}
+std::string_view LangSuffix(LangIndex language) { return Slot(suffixes, language); }
+std::string_view LanguageName(LangIndex language) { return Slot(names, language); }
+std::string_view TitleText(LangIndex language) { return Slot(titles, language); }
+std::string_view CapitalTitleText(LangIndex language) { return Slot(capitalTitles, language); }
+std::string_view ReleaseDate(LangIndex language) { return Slot(releaseDates, language); }
 
 std::string LocalisedPictureName(std::string_view base, LangIndex language) {
   std::string name(base);

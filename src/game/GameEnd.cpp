@@ -34,7 +34,8 @@ TCount FillGameInfo(const TableState& state, const TableSeating& seating, double
   TCount count;
   const int inCycle = state.GamesCounter % CycleLength;
   count.Count_KonAll = std::to_string(state.GamesCounter);
-  count.Count_KonCur = seating.TournamentMode ? "-" : std::to_string(inCycle == 0 ? CycleLength : inCycle);
+  count.Count_KonCur =
+      seating.TournamentMode ? "-" : std::to_string(inCycle == 0 ? CycleLength : inCycle);
   count.Count_ScoBeg = std::to_string(state.ScoreBefore);
   count.Count_ScoCur = std::to_string(state.GameResult);
   count.Count_ScoAll = std::to_string(state.ScoreBefore + state.GameResult);

@@ -166,7 +166,8 @@ void InterruptGame(Table& table, TableEffects& effects) {
   effects.ReturnedToMenu();
 }
 
-void PeerDeckArrived(Table& table, TableEffects& effects, const OneBased<CardCode, DeckSize>& deck) {
+void PeerDeckArrived(Table& table, TableEffects& effects,
+                     const OneBased<CardCode, DeckSize>& deck) {
   TableState& state = table.State;
   ResetHands(state);
   state.Deck = deck;

@@ -23,7 +23,8 @@ HandScore ScoreTheHand(TableState& state) {
     }
   }
   for (int team = 1; team <= 2; ++team) {
-    const int over = score.Tricks[team] > score.Order[team] ? score.Tricks[team] - score.Order[team] : 0;
+    const int over =
+        score.Tricks[team] > score.Order[team] ? score.Tricks[team] - score.Order[team] : 0;
     score.Bust[team] = over;
     score.BustAll[team] = state.TeamBags[team] + over;
     score.RoundScore[team] = score.OrderScore[team] + score.ZeroScore[team] + over;

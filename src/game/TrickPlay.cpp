@@ -57,7 +57,7 @@ void PlayCard(Table& table, TableEffects& effects, SeatIndex seat, int slot, boo
   }
   if (spade) state.TrumpBroken = true;
   state.Phase = static_cast<std::uint8_t>(state.Phase == PersonToPlay ? PhaseCode::FirstPlay
-                                                                       : state.Phase + 1);
+                                                                      : state.Phase + 1);
   state.TrickPosition = static_cast<std::uint8_t>(position + 1);
   if (state.TrickPosition == 5) {
     TrickWinner(table, effects);
@@ -93,7 +93,8 @@ void CollectTrick(Table& table, TableEffects& effects) {
   state.TrickNo += 1;
   table.Controls.ActionEnabled = false;
   bool handPlayed = true;
-  for (int seat = 1; seat <= SeatCount; ++seat) handPlayed = handPlayed && state.CardsLeft[seat] == 0;
+  for (int seat = 1; seat <= SeatCount; ++seat)
+    handPlayed = handPlayed && state.CardsLeft[seat] == 0;
   if (handPlayed) state.Phase = PhaseCode::HandPlayed;
 }
 

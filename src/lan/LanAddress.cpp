@@ -9,9 +9,7 @@ constexpr int Groups = 4;
 constexpr std::size_t LongestGroup = 3;
 constexpr int HighestPort = 65535;
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -35,9 +33,7 @@ std::optional<std::uint16_t> PortFromText(std::string_view text) {
   return static_cast<std::uint16_t>(port);
 }
 
-bool IsPortInput(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), IsDigit);
-}
+bool IsPortInput(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
 
 bool IsAddressInput(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; });

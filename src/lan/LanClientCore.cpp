@@ -31,26 +31,13 @@ void LanClientCore::Read(std::string_view bytes) {
   for (const WirePiece& piece : SplitRead(bytes)) {
     if (!open_) return;
     switch (piece.Kind) {
-      case WireKind::Chat:
-        ChatRead(piece.Bytes);
-        break;
-      case WireKind::Abort:
-        Abort();
-        break;
-      case WireKind::SeatAssignment:
-        SeatAssigned(piece.Bytes);
-        break;
-      case WireKind::ClientsSeated:
-        ClientsSeated(piece.Bytes);
-        break;
-      case WireKind::Deal:
-        DealArrived(piece.Bytes);
-        break;
-      case WireKind::Action:
-        ServerAction(piece.Bytes);
-        break;
-      default:
-        Ignore();
+      case WireKind::Chat: ChatRead(piece.Bytes); break;
+      case WireKind::Abort: Abort(); break;
+      case WireKind::SeatAssignment: SeatAssigned(piece.Bytes); break;
+      case WireKind::ClientsSeated: ClientsSeated(piece.Bytes); break;
+      case WireKind::Deal: DealArrived(piece.Bytes); break;
+      case WireKind::Action: ServerAction(piece.Bytes); break;
+      default: Ignore();
     }
   }
   events_.TableChanged();
@@ -149,8 +136,7 @@ bool LanClientCore::ActionAllowed(const GameAction& action) {
     case ActionKind::TrickCollected:
       return action.Sender == ServerRole && state.GameRunning &&
              state.Phase == PhaseCode::TrickComplete;
-    default:
-      return MoveAllowed(action);
+    default: return MoveAllowed(action);
   }
 }
 

@@ -48,9 +48,7 @@ std::optional<int> RoleDigit(char c) {
   return c - '0';
 }
 
-char DigitOf(int role) {
-  return static_cast<char>('0' + role);
-}
+char DigitOf(int role) { return static_cast<char>('0' + role); }
 
 std::string JoinedNames(const RoleNames& names) {
   std::string text;
@@ -127,9 +125,7 @@ std::string DealMessage(const TableState& state) {
   return message;
 }
 
-std::string BeginMessage(int senderRole) {
-  return std::string("hshow") + DigitOf(senderRole);
-}
+std::string BeginMessage(int senderRole) { return std::string("hshow") + DigitOf(senderRole); }
 
 std::string TrickCollectedMessage(int senderRole) {
   return std::string("hslit") + DigitOf(senderRole);

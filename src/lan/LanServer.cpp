@@ -23,9 +23,7 @@ LanServer::LanServer(Table& table, TableEffects& windowEffects, LanEvents& event
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { Accept(); });
 }
 
-LanServer::~LanServer() {
-  StopListening();
-}
+LanServer::~LanServer() { StopListening(); }
 
 bool LanServer::Listen(quint16 port, std::string_view ownName, const QHostAddress& address) {
   StopListening();
@@ -58,9 +56,7 @@ void LanServer::Send(int peer, std::string_view bytes) {
   found->second->flush();
 }
 
-void LanServer::Drop(int peer) {
-  Release(peer);
-}
+void LanServer::Drop(int peer) { Release(peer); }
 
 void LanServer::StopListening() {
   server_.close();

@@ -36,19 +36,12 @@ void LanServerCore::Read(int peer, std::string_view bytes) {
   for (const WirePiece& piece : SplitRead(bytes)) {
     if (droppedPeer_ == peer) return;
     switch (piece.Kind) {
-      case WireKind::Chat:
-        RelayChat(peer, piece.Bytes);
-        break;
+      case WireKind::Chat: RelayChat(peer, piece.Bytes); break;
       case WireKind::Abort:  // only servers send it
         break;
-      case WireKind::Handshake:
-        Seat(peer, piece.Bytes);
-        break;
-      case WireKind::Action:
-        ClientAction(peer, piece.Bytes);
-        break;
-      default:
-        Ignore();
+      case WireKind::Handshake: Seat(peer, piece.Bytes); break;
+      case WireKind::Action: ClientAction(peer, piece.Bytes); break;
+      default: Ignore();
     }
   }
   events_.TableChanged();

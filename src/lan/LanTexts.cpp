@@ -13,12 +13,9 @@ std::string InterruptionText() {
 
 std::string_view WaitStatusText(WaitStatus status) {
   switch (status) {
-    case WaitStatus::ExpectingPlayers:
-      return Text(texts::ExpectationOfConnectionOfOtherPlayers);
-    case WaitStatus::ExpectingGame:
-      return Text(texts::ExpectationOfGame);
-    case WaitStatus::NoAccessibleGames:
-      return Text(texts::ThereAreNoAccessibleGames);
+    case WaitStatus::ExpectingPlayers: return Text(texts::ExpectationOfConnectionOfOtherPlayers);
+    case WaitStatus::ExpectingGame: return Text(texts::ExpectationOfGame);
+    case WaitStatus::NoAccessibleGames: return Text(texts::ThereAreNoAccessibleGames);
   }
   return {};
 }

@@ -40,9 +40,8 @@ std::vector<std::string> RecordLines(const QString& path, int records) {
 }  // namespace
 
 QString HistoryFilePath(const QString& programFolder, int number) {
-  return QDir(programFolder).filePath(QString("%1/Vantor_I%2.hst")
-                                          .arg(HistoryFolderName)
-                                          .arg(number, 4, 10, QChar('0')));
+  return QDir(programFolder)
+      .filePath(QString("%1/Vantor_I%2.hst").arg(HistoryFolderName).arg(number, 4, 10, QChar('0')));
 }
 
 HistoryFileCheck CheckHistoryFile(const QString& path) {

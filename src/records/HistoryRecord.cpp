@@ -40,12 +40,11 @@ std::string HistoryRating(double rating) {
 }
 
 std::string HistoryRecord(const HisStr& entry, std::string_view time, std::string_view date) {
-  return WithLineSums(RightAligned(time, 5) + RightAligned(date, 10) +
-                      LeftAligned(ToRecordBytes(entry.HName), 51) +
-                      RightAligned(std::to_string(entry.HKon), 3) +
-                      RightAligned(std::to_string(entry.HRes), 10) +
-                      RightAligned(HistoryRating(entry.HRei), 10) +
-                      KindLetters[static_cast<int>(entry.Ac)] + std::string(9, '#'));
+  return WithLineSums(
+      RightAligned(time, 5) + RightAligned(date, 10) + LeftAligned(ToRecordBytes(entry.HName), 51) +
+      RightAligned(std::to_string(entry.HKon), 3) + RightAligned(std::to_string(entry.HRes), 10) +
+      RightAligned(HistoryRating(entry.HRei), 10) + KindLetters[static_cast<int>(entry.Ac)] +
+      std::string(9, '#'));
 }
 
 std::string TrailerLine() {

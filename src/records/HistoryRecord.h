@@ -16,9 +16,9 @@ enum class HistoryKind : std::uint8_t { Local = 0, Account = 1, Tournament = 2, 
 
 // One finished game as the history receives it.
 struct HisStr {
-  QString HName;  // the player, or the LAN players joined by "/"
-  int HKon = 1;   // games the entry covers
-  int HRes = 0;   // result for the player's side
+  QString HName;      // the player, or the LAN players joined by "/"
+  int HKon = 1;       // games the entry covers
+  int HRes = 0;       // result for the player's side
   double HRei = 0.0;  // rating after the game
   HistoryKind Ac = HistoryKind::Local;
 };

@@ -30,9 +30,9 @@ QString ProfileButtonText(std::string_view line, int ranking) {
   const std::string_view name = Columns(line, 1, 20);
   const std::string_view games = Columns(line, 31, 37);
   const std::string caption =
-      ranking == 1
-          ? std::string(name) + "    " + CycleGames(games) + "    " + std::string(Columns(line, 39, 44))
-          : std::string(name) + "  " + std::string(games) + "  " + RatingColumn(line);
+      ranking == 1 ? std::string(name) + "    " + CycleGames(games) + "    " +
+                         std::string(Columns(line, 39, 44))
+                   : std::string(name) + "  " + std::string(games) + "  " + RatingColumn(line);
   return FromRecordBytes(caption);
 }
 

@@ -64,7 +64,7 @@ struct Settings {
   QString StatisticsEndpoint = UnsetEndpoint;
 
   bool GifRecording = false;
-  int GifCaptureArea = 1;  // 1 the main window, 2 the whole screen
+  int GifCaptureArea = 1;    // 1 the main window, 2 the whole screen
   int GifFrameDelay = 1000;  // ms
 
   bool operator==(const Settings&) const = default;

@@ -50,11 +50,21 @@ void ReadGeneralFlags(std::string_view flags, Settings& s) {
     switch (position) {
       case 0: ReadLanguage(c, s); break;
       case 1: ReadSoundAndMusic(c, s); break;
-      case 2: if (c == '0') s.GifAnimation = false; break;
-      case 3: if (c == '0') s.FlyingCards = false; break;
-      case 4: if (c == '2') s.ClubRanking = 2; break;
-      case 5: if (c == '1') s.LanMode = true; break;
-      case 6: if (c == '0') s.OwnCursors = false; break;
+      case 2:
+        if (c == '0') s.GifAnimation = false;
+        break;
+      case 3:
+        if (c == '0') s.FlyingCards = false;
+        break;
+      case 4:
+        if (c == '2') s.ClubRanking = 2;
+        break;
+      case 5:
+        if (c == '1') s.LanMode = true;
+        break;
+      case 6:
+        if (c == '0') s.OwnCursors = false;
+        break;
       case 7: DigitIn(c, 1, 6, s.GameSpeed); break;
       case 8: DigitIn(c, 1, 5, s.WindowSize); break;
       case 9: s.FirstStartCounted = c == 'R'; break;
@@ -174,22 +184,22 @@ std::vector<std::string> SettingsLines(const Settings& s) {
   std::string gameOptions = "######";
   gameOptions[0] = Switch(s.ShowCardsAtEnd);
   std::vector<std::string> lines = {
-      "<# General>", GeneralFlags(s),
-      "<# Cards>", std::to_string(s.DeckNumber),
-      "<# Decks>", ZeroPadded(s.BackSet, 2) + Switch(s.AlwaysOneBack),
+      "<# General>",    GeneralFlags(s),
+      "<# Cards>",      std::to_string(s.DeckNumber),
+      "<# Decks>",      ZeroPadded(s.BackSet, 2) + Switch(s.AlwaysOneBack),
       "<# Individual>", gameOptions,
       "<# Fonts>"};
   for (const QString& name : s.FontNames) lines.push_back(TextLine(name));
   for (int scale : s.FontScales) lines.push_back(std::to_string(scale));
-  lines.insert(lines.end(),
-               {"<# IP & Port>", TextLine(s.ServerAddress), std::to_string(s.ServerPort),
-                "<# Background>", ZeroPadded(s.BackgroundPattern, 2) + Digit(s.BackgroundColour),
-                "<# Name Of Player>", TextLine(s.PlayerName),
-                "<# World Top Ten>", TextLine(s.WorldListEndpoint), TextLine(s.Nickname),
-                TextLine(s.CountryCode), TextLine(s.City), std::string(1, s.Sex),
-                TextLine(s.StatisticsEndpoint),
-                "<# Save Games as GIF>", std::string(1, s.GifRecording ? RecordingOn : RecordingOff),
-                std::to_string(s.GifCaptureArea), std::to_string(s.GifFrameDelay)});
+  lines.insert(
+      lines.end(),
+      {"<# IP & Port>", TextLine(s.ServerAddress), std::to_string(s.ServerPort), "<# Background>",
+       ZeroPadded(s.BackgroundPattern, 2) + Digit(s.BackgroundColour), "<# Name Of Player>",
+       TextLine(s.PlayerName), "<# World Top Ten>", TextLine(s.WorldListEndpoint),
+       TextLine(s.Nickname), TextLine(s.CountryCode), TextLine(s.City), std::string(1, s.Sex),
+       TextLine(s.StatisticsEndpoint), "<# Save Games as GIF>",
+       std::string(1, s.GifRecording ? RecordingOn : RecordingOff),
+       std::to_string(s.GifCaptureArea), std::to_string(s.GifFrameDelay)});
   return lines;
 }
 

@@ -34,19 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChoiceCase{"MasterSpadeOnceBroken", PlaySpot::Lead("3h As 4s").Broken(), "As",
                    "1max0000-1-1  :  "},
-        ChoiceCase{"NoSpadeBeforeTheyAreBroken", PlaySpot::Lead("3h As 4s"), "3h", "1max0000-1-6  :  "},
+        ChoiceCase{"NoSpadeBeforeTheyAreBroken", PlaySpot::Lead("3h As 4s"), "3h",
+                   "1max0000-1-6  :  "},
         ChoiceCase{"NoMasterSpadeWhenBothOpponentsAreOut",
                    PlaySpot::Lead("3h As 4s").WithVoids("2s 4s").Broken(), "3h",
                    "1max0000-1-6  :  "},
         ChoiceCase{"MasterSpadeWhileOneOpponentMayHoldOne",
-                   PlaySpot::Lead("3h As 4s").WithVoids("2s").Broken(), "As",
-                   "1max0000-1-1  :  "},
+                   PlaySpot::Lead("3h As 4s").WithVoids("2s").Broken(), "As", "1max0000-1-1  :  "},
         // the first rule that holds ends the block: hearts before diamonds
         ChoiceCase{"HeartsAreTriedFirst", PlaySpot::Lead("Ah Ad 5c"), "Ah", "1max0000-1-2  :  "},
         ChoiceCase{"MasterDiamond", PlaySpot::Lead("Kh Ad 5c"), "Ad", "1max0000-1-3  :  "},
         ChoiceCase{"MasterClub", PlaySpot::Lead("Kh Qd Ac 5c"), "Ac", "1max0000-1-4  :  "},
-        ChoiceCase{"AKingIsMasterOnceTheAceIsPlayed", PlaySpot::Lead("Kh 5c").WithPlayed("Ah 2h 3h 4h"),
-                   "Kh", "1max0000-1-2  :  "},
+        ChoiceCase{"AKingIsMasterOnceTheAceIsPlayed",
+                   PlaySpot::Lead("Kh 5c").WithPlayed("Ah 2h 3h 4h"), "Kh", "1max0000-1-2  :  "},
         ChoiceCase{"AFourCanBeMaster",
                    PlaySpot::Lead("4h 5c").WithPlayed("5h 6h 7h 8h 9h Th Jh Qh Kh Ah 2c 3c"), "4h",
                    "1max0000-1-2  :  "},
@@ -58,20 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"LowOtherwise", PlaySpot::Lead("3h Kd 5c 2s"), "3h", "1max0000-1-6  :  "},
         ChoiceCase{"OnlySpadesLeadTheLowestUnbroken", PlaySpot::Lead("4s 9s"), "4s",
                    "1max0000-1-6  :  "},
-        ChoiceCase{"OnlySpadesLeadTheHighestForAPartnersNil", PlaySpot::Lead("4s 9s").WithBids("3 3 0 3"),
-                   "9s", "1max0000-1-5  :  "},
+        ChoiceCase{"OnlySpadesLeadTheHighestForAPartnersNil",
+                   PlaySpot::Lead("4s 9s").WithBids("3 3 0 3"), "9s", "1max0000-1-5  :  "},
         ChoiceCase{"MinModeLeadsLowPastAMaster",
                    PlaySpot::Lead("3h Kd Ah").WithBids("1 1 1 1", "1 1 1 1"), "3h",
                    "1min0000-1-5  :  "},
-        ChoiceCase{"AnOpponentsNilMakesTheLeadLow", PlaySpot::Lead("Ah 3h 5c").WithBids("3 0 3 3"), "3h",
-                   "1min0000-1-5  :  "},
+        ChoiceCase{"AnOpponentsNilMakesTheLeadLow", PlaySpot::Lead("Ah 3h 5c").WithBids("3 0 3 3"),
+                   "3h", "1min0000-1-5  :  "},
         // two cards left, our bid 2, no tricks: every trick is needed
         ChoiceCase{"MustWinCashesAgainstANil", PlaySpot::Lead("Ah 3h").WithBids("1 0 1 3"), "Ah",
                    "1max0000-1-2  :  "},
-        ChoiceCase{"MustWinAllowsOneTrickToSpare", PlaySpot::Lead("Ah 3h 5c").WithBids("1 0 1 3"), "Ah",
-                   "1max0000-1-2  :  "},
-        ChoiceCase{"NotMustWinWithTwoToSpare", PlaySpot::Lead("Ah 3h 5c 6c").WithBids("1 0 1 3"), "3h",
-                   "1min0000-1-5  :  "}));
+        ChoiceCase{"MustWinAllowsOneTrickToSpare", PlaySpot::Lead("Ah 3h 5c").WithBids("1 0 1 3"),
+                   "Ah", "1max0000-1-2  :  "},
+        ChoiceCase{"NotMustWinWithTwoToSpare", PlaySpot::Lead("Ah 3h 5c 6c").WithBids("1 0 1 3"),
+                   "3h", "1min0000-1-5  :  "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Following, ChooseCardTest,
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the partner's nil, spades led and the partner winning: no row
         // fires, slot 1 (a heart) is corrected to the highest spade
         ChoiceCase{"NoRowThenTheHighestOfTheLedSuit",
-                   PlaySpot::Follow("9s 3s", "2h 4s Ks").WithBids("1 1 0 1", "1 1 0 1"),
-                   "Ks", "3min1000-ERROR  :  "},
+                   PlaySpot::Follow("9s 3s", "2h 4s Ks").WithBids("1 1 0 1", "1 1 0 1"), "Ks",
+                   "3min1000-ERROR  :  "},
         // the previous player ruffed with the nine, the seat's lowest diamond
         // is a nine too: the rank comparison fails both ways
         ChoiceCase{"RanksAcrossSuitsCompareAsWritten",
@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         // one trick short, the opponents made: the queen of spades would be
         // the master that takes it, but the king on the table is not played yet
         ChoiceCase{"TheTrickOnTheTableIsNotPlayed",
-                   PlaySpot::Follow("Ks", "2h Qs").WithBids("2 1 1 1", "2 1 0 1").WithPlayed("As 2c 3c 4c"),
+                   PlaySpot::Follow("Ks", "2h Qs")
+                       .WithBids("2 1 1 1", "2 1 0 1")
+                       .WithPlayed("As 2c 3c 4c"),
                    "Qs", "2max0000-1-2  :  "},
         ChoiceCase{"AMasterSpadeForTheLastTrickNeededTurnsToMin",
                    PlaySpot::Follow("Js", "2h Qs")

@@ -80,7 +80,8 @@ void PrintTo(const LastBidderCase& c, std::ostream* out) {
   *out << "first " << c.firstBidder << ", seat " << c.seat << ", others " << c.others;
 }
 
-class LastBidderTest : public ComputerBidTest, public testing::WithParamInterface<LastBidderCase> {};
+class LastBidderTest : public ComputerBidTest,
+                       public testing::WithParamInterface<LastBidderCase> {};
 
 TEST_P(LastBidderTest, GivesBackTricksWhenTheTableAsksForTooMany) {
   const LastBidderCase& c = GetParam();

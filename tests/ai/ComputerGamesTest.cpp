@@ -25,7 +25,8 @@ class CardWitness : public TableEffects {
 
   void BidShown(SeatIndex seat) override {
     const int bid = state_.Bids[seat];
-    if (bid < 0 || bid > 13) Faults.push_back("seat " + std::to_string(seat) + " bid " + std::to_string(bid));
+    if (bid < 0 || bid > 13)
+      Faults.push_back("seat " + std::to_string(seat) + " bid " + std::to_string(bid));
     // The person's chair bids through the dialog, which holds the partnership to its limits.
     if (seat == 4 && !BidAllowed(state_.Bids[2], bid)) {
       Faults.push_back("the dialog never offers " + std::to_string(bid) + " beside " +
@@ -44,9 +45,11 @@ class CardWitness : public TableEffects {
     const std::string where = "seat " + std::to_string(seat) + " with " + ToAscii(card) +
                               " on trick " + std::to_string(before.TrickNo) + ", game seed " +
                               std::to_string(Seed - 1);
-    if (reason != Illegal::None) Faults.push_back("illegal (" + std::to_string(reason) + ") " + where);
+    if (reason != Illegal::None)
+      Faults.push_back("illegal (" + std::to_string(reason) + ") " + where);
     if (choice.Slot != slot) Faults.push_back("not the computer's card: " + where);
-    if (!choice.Trace.ends_with("  :  ")) Faults.push_back("trace \"" + choice.Trace + "\": " + where);
+    if (!choice.Trace.ends_with("  :  "))
+      Faults.push_back("trace \"" + choice.Trace + "\": " + where);
   }
 
  private:
@@ -78,8 +81,9 @@ TEST(ComputerGames, EveryCardIsLegalAndTheComputersChoice) {
     }
   }
   EXPECT_GT(witness.Cards, Games * 52 * 5);
-  EXPECT_TRUE(witness.Faults.empty()) << witness.Faults.size() << " faults, the first: "
-                                      << (witness.Faults.empty() ? "" : witness.Faults.front());
+  EXPECT_TRUE(witness.Faults.empty())
+      << witness.Faults.size()
+      << " faults, the first: " << (witness.Faults.empty() ? "" : witness.Faults.front());
 }
 
 }  // namespace

@@ -31,10 +31,12 @@ TEST_P(ShapeBonusTest, TheFirstShortSideSuitGivesTheBonus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeBonusTest,
-    testing::Values(ShapeCase{0, 4, 4, 5, 1.4}, ShapeCase{4, 0, 5, 4, 1.2}, ShapeCase{5, 5, 0, 3, 1.0},
+    testing::Values(ShapeCase{0, 4, 4, 5, 1.4}, ShapeCase{4, 0, 5, 4, 1.2},
+                    ShapeCase{5, 5, 0, 3, 1.0},
                     ShapeCase{0, 6, 5, 2, 0.0},  // a void beside two spades is worth nothing
-                    ShapeCase{1, 3, 4, 5, 0.8}, ShapeCase{1, 4, 4, 4, 0.6}, ShapeCase{4, 1, 5, 3, 0.6},
-                    ShapeCase{2, 4, 4, 3, 0.4}, ShapeCase{2, 5, 4, 2, 0.0},
+                    ShapeCase{1, 3, 4, 5, 0.8}, ShapeCase{1, 4, 4, 4, 0.6},
+                    ShapeCase{4, 1, 5, 3, 0.6}, ShapeCase{2, 4, 4, 3, 0.4},
+                    ShapeCase{2, 5, 4, 2, 0.0},
                     // hearts comes first even when a later suit would give more
                     ShapeCase{1, 0, 7, 5, 0.8}, ShapeCase{2, 0, 6, 5, 0.4},
                     ShapeCase{4, 4, 4, 1, 0.0}, ShapeCase{0, 0, 0, 13, 1.4}));
@@ -78,17 +80,17 @@ TEST_P(PointTwoTest, LandsOnTheSideTheExtendedSumGives) {
   EXPECT_EQ(TricksFromValue(value), c.tricks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hands, PointTwoTest,
-    testing::Values(
-        // 0.2 + 1.0 + 1.0 + 0.6, bonus 0.4: a plain double sum gives 3
-        PointTwoCase{"4s 9d 9s Qh 4c 6d Jh 2d 6h Th Kd 5s Ac", 3.2L, false, 2},
-        // 1.4 + 1.7 + 1.0 + 0.1: a plain double sum gives 3, tenths give 3
-        PointTwoCase{"7h Th Ad 2d 6c 9s Kd Jh Ah 7d 8c Td Ac", 4.2L, true, 4},
-        // 2.8 + 0.2 + 0.0 + 0.6, bonus 0.6: a plain double sum gives 4
-        PointTwoCase{"Ah Kh Jd 7s Jh 3s 6s Qh 2d 7c Qd 6d Td", 4.2L, false, 3},
-        // 0.3 + 1.5 + 1.0 + 0.4: a plain double sum gives 2
-        PointTwoCase{"3h 6h 8d 4c Tc Qh Kc Ts 5s 2h Ad Jd 7c", 3.2L, true, 3}));
+INSTANTIATE_TEST_SUITE_P(Hands, PointTwoTest,
+                         testing::Values(
+                             // 0.2 + 1.0 + 1.0 + 0.6, bonus 0.4: a plain double sum gives 3
+                             PointTwoCase{"4s 9d 9s Qh 4c 6d Jh 2d 6h Th Kd 5s Ac", 3.2L, false, 2},
+                             // 1.4 + 1.7 + 1.0 + 0.1: a plain double sum gives 3, tenths give 3
+                             PointTwoCase{"7h Th Ad 2d 6c 9s Kd Jh Ah 7d 8c Td Ac", 4.2L, true, 4},
+                             // 2.8 + 0.2 + 0.0 + 0.6, bonus 0.6: a plain double sum gives 4
+                             PointTwoCase{"Ah Kh Jd 7s Jh 3s 6s Qh 2d 7c Qd 6d Td", 4.2L, false, 3},
+                             // 0.3 + 1.5 + 1.0 + 0.4: a plain double sum gives 2
+                             PointTwoCase{"3h 6h 8d 4c Tc Qh Kc Ts 5s 2h Ad Jd 7c", 3.2L, true,
+                                          3}));
 
 }  // namespace
 }  // namespace vantor

@@ -25,7 +25,7 @@ TEST_P(NilSafetyTest, ASuitIsSafeOnlyInTheListedShapes) {
 INSTANTIATE_TEST_SUITE_P(
     SideSuits, NilSafetyTest,
     testing::Values(NilCase{"", true}, NilCase{"2h 3h 4h 5h Ah Kh Qh Jh", true},  // u = 4
-                    NilCase{"2h 3h 4h 6h Ah Kh Qh Jh", true},                       // u = 3, v >= 1
+                    NilCase{"2h 3h 4h 6h Ah Kh Qh Jh", true},                     // u = 3, v >= 1
                     NilCase{"2h 3h 4h Ah Kh", true}, NilCase{"2h 3h 4h Ah Kh Qh", false},
                     NilCase{"2h 3h 6h 7h Ah Kh Qh Jh", true},  // u = 2, v >= 2
                     NilCase{"2h 3h 6h Ah Kh Qh", true}, NilCase{"2h 3h 6h Ah Kh Qh Jh", false},
@@ -36,15 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
                     NilCase{"6c 7c 8c", true}, NilCase{"6c 7c 8c 9c", false},
                     NilCase{"Jc", false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Spades, NilSafetyTest,
-    testing::Values(NilCase{"2s 3s 4s 5s", true}, NilCase{"2s 3s 4s 5s 6s", false},
-                    NilCase{"2s 3s 4s", true}, NilCase{"2s 3s 4s 6s", false},
-                    NilCase{"2s 3s 6s", true}, NilCase{"2s 3s 6s 7s", false},
-                    NilCase{"2s 6s 7s", true}, NilCase{"2s 6s 7s 8s", false},
-                    NilCase{"6s", true}, NilCase{"6s 7s", false}, NilCase{"2s Js", false},
-                    // a side suit that would be safe is not safe in spades
-                    NilCase{"2s 3s 4s 5s As", false}));
+INSTANTIATE_TEST_SUITE_P(Spades, NilSafetyTest,
+                         testing::Values(NilCase{"2s 3s 4s 5s", true},
+                                         NilCase{"2s 3s 4s 5s 6s", false},
+                                         NilCase{"2s 3s 4s", true}, NilCase{"2s 3s 4s 6s", false},
+                                         NilCase{"2s 3s 6s", true}, NilCase{"2s 3s 6s 7s", false},
+                                         NilCase{"2s 6s 7s", true}, NilCase{"2s 6s 7s 8s", false},
+                                         NilCase{"6s", true}, NilCase{"6s 7s", false},
+                                         NilCase{"2s Js", false},
+                                         // a side suit that would be safe is not safe in spades
+                                         NilCase{"2s 3s 4s 5s As", false}));
 
 TEST(NilSafety, EverySuitMustBeSafe) {
   EXPECT_TRUE(NilSafeHand(HandOf("2h 3h 4h 6h 2d 3d 4d 7d 2c 3c 4c 8c 2s")));

@@ -22,12 +22,13 @@ struct Row {
   const char* label;  // the rule expected to fire
   const char* trick;  // lead first
   const char* hand;
-  const char* card;   // the card it plays
+  const char* card;  // the card it plays
   const char* voids = "";
 };
 
 // ---- Second hand: trick position 1 is seat 4, 3 is seat 2, 4 the partner.
 
+// clang-format off
 constexpr Row SecondMax[] = {
     {"1-1", "Qh", "3h Kh Ah", "Ah"},  // the highest, not the cheapest winner
     {"1-2", "Qh", "3h 9h 5c", "3h"},
@@ -319,6 +320,7 @@ const std::vector<BlockCase>& BlockCases() {
   };
   return cases;
 }
+// clang-format on
 
 // Max: everybody still short of a bid of 3. Min: every bid of 1 made.
 PlaySpot SpotFor(const BlockCase& block, const Row& row) {

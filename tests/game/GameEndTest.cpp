@@ -26,15 +26,14 @@ TEST_P(Rating, IsTheRunningMeanOfResultOverFifty) {
   EXPECT_DOUBLE_EQ(RatingAfter(c.games, c.result, c.rating), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, Rating,
-    testing::Values(RatingCase{1, 100, 0.0, 2.0},        // first game: 100 / 50
-                    RatingCase{2, -50, 2.0, 0.5},        // (2 - 1) / 2
-                    RatingCase{3, 0, 1.5, 1.0},          // a drawn game still moves it
-                    RatingCase{3, 1, 0.0, 0.006667},     // six decimals, rounded
-                    RatingCase{1, 10000, 0.0, 99.99},    // capped
-                    RatingCase{1, -10000, 0.0, -99.99},  // and below
-                    RatingCase{4, 200, 1.0, 1.75}));
+INSTANTIATE_TEST_SUITE_P(Games, Rating,
+                         testing::Values(RatingCase{1, 100, 0.0, 2.0},  // first game: 100 / 50
+                                         RatingCase{2, -50, 2.0, 0.5},  // (2 - 1) / 2
+                                         RatingCase{3, 0, 1.5, 1.0},  // a drawn game still moves it
+                                         RatingCase{3, 1, 0.0, 0.006667},   // six decimals, rounded
+                                         RatingCase{1, 10000, 0.0, 99.99},  // capped
+                                         RatingCase{1, -10000, 0.0, -99.99},  // and below
+                                         RatingCase{4, 200, 1.0, 1.75}));
 
 TEST(RatingText, TwoDecimalsWithACommaPaddedToSix) {
   EXPECT_EQ(RatingText(0.0), "  0,00");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Bidding.h"
-#include "HandFlow.h"
 #include "Hand.h"
+#include "HandFlow.h"
 #include "SelfPlay.h"
 #include "TableBuilder.h"
 #include "TrickPlay.h"
@@ -23,7 +23,8 @@ class HandFlowTest : public testing::Test {
     for (int i = 0; i < limit; ++i) {
       const auto before = table.State;
       TableTick(table, effects);
-      if (before.Phase == table.State.Phase && before.TrickPosition == table.State.TrickPosition) return;
+      if (before.Phase == table.State.Phase && before.TrickPosition == table.State.TrickPosition)
+        return;
     }
   }
   Table table;
@@ -144,7 +145,8 @@ TEST_F(HandFlowTest, ALanClientNeverShufflesAndCannotBegin) {
   table.Seating.LanMode = true;
   table.Seating.LanRole = 3;
   OneBased<CardCode, DeckSize> deck;
-  for (int i = 1; i <= DeckSize; ++i) deck[i] = MakeCard(static_cast<RankValue>((i - 1) / 4 + 1), (i - 1) % 4 + 1);
+  for (int i = 1; i <= DeckSize; ++i)
+    deck[i] = MakeCard(static_cast<RankValue>((i - 1) / 4 + 1), (i - 1) % 4 + 1);
   PeerDeckArrived(table, effects, deck);
   EXPECT_EQ(table.State.Deck, deck);
   EXPECT_FALSE(table.Controls.ActionEnabled);

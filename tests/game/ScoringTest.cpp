@@ -59,14 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 4 + 3 = 7 bid, 9 taken: 70 and two overtricks.
         ScoringCase{"Overtricks", {4, 2, 3, 2}, {5, 2, 4, 2}, {0, 0}, {72, 40}, {2, 0}, {2, 0}},
-        ScoringCase{"SetLosesTheBid", {3, 4, 3, 4}, {2, 5, 3, 3}, {0, 0}, {-60, 80}, {0, 0}, {0, 0}},
+        ScoringCase{
+            "SetLosesTheBid", {3, 4, 3, 4}, {2, 5, 3, 3}, {0, 0}, {-60, 80}, {0, 0}, {0, 0}},
         ScoringCase{"NilMade", {0, 5, 4, 4}, {0, 5, 4, 4}, {0, 0}, {140, 90}, {0, 0}, {0, 0}},
         // The nil bidder's trick still counts toward the partner's 3.
-        ScoringCase{"NilSetTrickCountsForPartner", {4, 0, 3, 3}, {4, 1, 4, 4}, {0, 0}, {71, -68},
-                    {1, 2}, {1, 2}},
-        ScoringCase{"BothNilLaterSeatStands", {0, 6, 0, 6}, {0, 6, 1, 6}, {0, 0}, {-99, 120},
-                    {1, 0}, {1, 0}},
-        ScoringCase{"BothNilLaterSeatMade", {0, 6, 0, 6}, {1, 6, 0, 6}, {0, 0}, {101, 120}, {1, 0},
+        ScoringCase{"NilSetTrickCountsForPartner",
+                    {4, 0, 3, 3},
+                    {4, 1, 4, 4},
+                    {0, 0},
+                    {71, -68},
+                    {1, 2},
+                    {1, 2}},
+        ScoringCase{"BothNilLaterSeatStands",
+                    {0, 6, 0, 6},
+                    {0, 6, 1, 6},
+                    {0, 0},
+                    {-99, 120},
+                    {1, 0},
+                    {1, 0}},
+        ScoringCase{"BothNilLaterSeatMade",
+                    {0, 6, 0, 6},
+                    {1, 6, 0, 6},
+                    {0, 0},
+                    {101, 120},
+                    {1, 0},
                     {1, 0}}),
     [](const testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.rule); });
 
@@ -74,13 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
     Bags, ScoringRule,
     testing::Values(
         // Bags 8, three overtricks: shown 11, one penalty, 1 left.
-        ScoringCase{"PenaltyAtTen", {4, 3, 3, 3}, {5, 3, 5, 0}, {8, 0}, {-27, -60}, {11, 0}, {1, 0}},
+        ScoringCase{
+            "PenaltyAtTen", {4, 3, 3, 3}, {5, 3, 5, 0}, {8, 0}, {-27, -60}, {11, 0}, {1, 0}},
         // Bags 9, bid 2, all 13 taken: 20 bags, one penalty now, 10 wait.
-        ScoringCase{"OnePenaltyPerHand", {1, 1, 1, 1}, {0, 13, 0, 0}, {0, 9}, {-20, -69}, {0, 20},
-                    {0, 10}},
+        ScoringCase{
+            "OnePenaltyPerHand", {1, 1, 1, 1}, {0, 13, 0, 0}, {0, 9}, {-20, -69}, {0, 20}, {0, 10}},
         // With 10 bags left over the next hand is penalised without overtricks.
-        ScoringCase{"RemainderPenalisedNextHand", {3, 3, 3, 4}, {3, 3, 3, 4}, {0, 10}, {60, -30},
-                    {0, 10}, {0, 0}}),
+        ScoringCase{"RemainderPenalisedNextHand",
+                    {3, 3, 3, 4},
+                    {3, 3, 3, 4},
+                    {0, 10},
+                    {60, -30},
+                    {0, 10},
+                    {0, 0}}),
     [](const testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.rule); });
 
 class ScoreHandTest : public testing::Test {

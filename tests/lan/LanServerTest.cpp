@@ -18,9 +18,7 @@ using testing_support::RecordingEffects;
 
 constexpr std::array<const char*, 4> ClientNames = {"Ann", "Bob", "Cid", "Dan"};
 
-int Peer(int connection) {
-  return 100 + connection;
-}
+int Peer(int connection) { return 100 + connection; }
 
 class LanServerTest : public testing::Test {
  protected:

@@ -34,10 +34,10 @@ TEST(ProfileLine, RatingsHaveSixDecimalsAfterACommaWithinTheLimits) {
     double rating;
     std::string columns;
   };
-  for (const Case& c : {Case{0.0, "  0,000000"}, Case{12.5, " 12,500000"},
-                        Case{1.234567, "  1,234567"}, Case{-0.000012, " -0,000012"},
-                        Case{-0.0000001, "  0,000000"}, Case{99.99, " 99,990000"},
-                        Case{150.0, " 99,990000"}, Case{-150.0, "-99,990000"}}) {
+  for (const Case& c :
+       {Case{0.0, "  0,000000"}, Case{12.5, " 12,500000"}, Case{1.234567, "  1,234567"},
+        Case{-0.000012, " -0,000012"}, Case{-0.0000001, "  0,000000"}, Case{99.99, " 99,990000"},
+        Case{150.0, " 99,990000"}, Case{-150.0, "-99,990000"}}) {
     SCOPED_TRACE(c.rating);
     EXPECT_EQ(Columns(ProfileLine(Profile("A", c.rating)), 21, 30), c.columns);
   }
@@ -45,8 +45,7 @@ TEST(ProfileLine, RatingsHaveSixDecimalsAfterACommaWithinTheLimits) {
 
 TEST(ProfileLine, HoldsNameRatingGamesCycleScoreAndPassword) {
   const std::string line = ProfileLine(Profile("Иван", 1.5, 41, -120, "ab"));
-  EXPECT_EQ(line,
-            "\xC8\xE2\xE0\xED                  1,500000     41   -120331332266266266");
+  EXPECT_EQ(line, "\xC8\xE2\xE0\xED                  1,500000     41   -120331332266266266");
   EXPECT_EQ(line.size(), ProfileLineLength);
   EXPECT_EQ(ReadProfileLine(line), Profile("Иван", 1.5, 41, -120, "ab"));
   EXPECT_EQ(ReadProfileLine(EmptyProfileLine), std::nullopt);
@@ -111,8 +110,8 @@ TEST(EliteClub, AnEqualScoreIsPushedDownByTheNewcomer) {
     int place;
   };
   // The members score 1000, 900, ... 100.
-  for (const Case& c : {Case{100, 10}, Case{99, 0}, Case{800, 3}, Case{801, 3}, Case{5000, 1},
-                        Case{-50, 0}}) {
+  for (const Case& c :
+       {Case{100, 10}, Case{99, 0}, Case{800, 3}, Case{801, 3}, Case{5000, 1}, Case{-50, 0}}) {
     SCOPED_TRACE(c.cycleScore);
     ClubLines lines = SealedClub({});
     const auto before = Club(lines);
@@ -139,16 +138,17 @@ TEST(EliteClub, IsLeftAloneOutsideACycleEnd) {
 
 TEST(Profiles, GoAboveTheFirstProfileTheyAreNotWorseThan) {
   const auto fourUsed = [] {
-    return SealedClub({Profile("A", 3.0), Profile("B", 2.0), Profile("C", 2.0), Profile("D", -1.0)});
+    return SealedClub(
+        {Profile("A", 3.0), Profile("B", 2.0), Profile("C", 2.0), Profile("D", -1.0)});
   };
   struct Case {
     double rating;
     std::vector<QString> order;
   };
-  for (const Case& c : {Case{5.0, {"New", "A", "B", "C", "D"}},
-                        Case{2.0, {"A", "New", "B", "C", "D"}},  // a tie goes above
-                        Case{1.0, {"A", "B", "C", "New", "D"}},
-                        Case{-5.0, {"A", "B", "C", "D", "New"}}}) {
+  for (const Case& c :
+       {Case{5.0, {"New", "A", "B", "C", "D"}},
+        Case{2.0, {"A", "New", "B", "C", "D"}},  // a tie goes above
+        Case{1.0, {"A", "B", "C", "New", "D"}}, Case{-5.0, {"A", "B", "C", "D", "New"}}}) {
     SCOPED_TRACE(c.rating);
     ClubLines lines = fourUsed();
     StoreProfileLine(lines, ProfileLine(Profile("New", c.rating)), false);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include "History.h"
@@ -19,9 +18,20 @@ const HisStr Anna{"Anna", 1, 120, 1.234, HistoryKind::Local};
 TEST(HistoryRecord, HasFixedColumnsAndThreeLineSums) {
   const std::string name = "Anna" + std::string(47, ' ');
   EXPECT_EQ(HistoryRecord(Anna, "09:05", "12.03.2024"),
-            "09:05" "12.03.2024" + name + "  1" "       120" "      1,23" "L#########"
-            "03901" "01915" "01331");
-  EXPECT_EQ(TrailerLine(), "$\xB9}" + std::string(96, '#') + "03706" "01865" "01245");
+            "09:05"
+            "12.03.2024" +
+                name +
+                "  1"
+                "       120"
+                "      1,23"
+                "L#########"
+                "03901"
+                "01915"
+                "01331");
+  EXPECT_EQ(TrailerLine(), "$\xB9}" + std::string(96, '#') +
+                               "03706"
+                               "01865"
+                               "01245");
 }
 
 TEST(HistoryRecord, RatingsHaveTwoDecimalsRightAligned) {
@@ -29,9 +39,10 @@ TEST(HistoryRecord, RatingsHaveTwoDecimalsRightAligned) {
     double rating;
     std::string columns;
   };
-  for (const Case& c : {Case{0.0, "      0,00"}, Case{-0.05, "     -0,05"}, Case{1.234, "      1,23"},
-                        Case{0.07, "      0,07"}, Case{0.5, "      0,50"}, Case{12.5, "     12,50"},
-                        Case{-99.99, "    -99,99"}, Case{-0.001, "      0,00"}}) {
+  for (const Case& c :
+       {Case{0.0, "      0,00"}, Case{-0.05, "     -0,05"}, Case{1.234, "      1,23"},
+        Case{0.07, "      0,07"}, Case{0.5, "      0,50"}, Case{12.5, "     12,50"},
+        Case{-99.99, "    -99,99"}, Case{-0.001, "      0,00"}}) {
     SCOPED_TRACE(c.rating);
     HisStr entry = Anna;
     entry.HRei = c.rating;
@@ -55,8 +66,9 @@ TEST(HistoryRecord, EachKindHasItsLetterAndWord) {
     char letter;
     QString word;
   };
-  for (const Case& c : {Case{HistoryKind::Local, 'L', "Local"}, Case{HistoryKind::Account, 'A', "Account"},
-                        Case{HistoryKind::Tournament, 'T', "Tourney"}, Case{HistoryKind::Lan, 'N', "Net"}}) {
+  for (const Case& c :
+       {Case{HistoryKind::Local, 'L', "Local"}, Case{HistoryKind::Account, 'A', "Account"},
+        Case{HistoryKind::Tournament, 'T', "Tourney"}, Case{HistoryKind::Lan, 'N', "Net"}}) {
     HisStr entry = Anna;
     entry.Ac = c.kind;
     EXPECT_EQ(Columns(HistoryRecord(entry, "", ""), 90, 99), c.letter + std::string(9, '#'));
@@ -99,7 +111,8 @@ class HistoryTest : public testing::Test {
   }
   std::vector<int> Listed() const {
     std::vector<int> numbers;
-    for (const HistoryFileItem& item : ListHistoryFiles(ProgramFolder())) numbers.push_back(item.Number);
+    for (const HistoryFileItem& item : ListHistoryFiles(ProgramFolder()))
+      numbers.push_back(item.Number);
     return numbers;
   }
 

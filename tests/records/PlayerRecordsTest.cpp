@@ -86,7 +86,9 @@ TEST_F(PlayerRecordsTest, TwentyGamesMakeACycleThatCompetesForTheClub) {
   ASSERT_EQ(effects.CycleEnds.size(), 1u);
   const ClubOutcome& end = effects.CycleEnds[0];
   // The members score 1000, 900, ... 100.
-  const int expectedPlace = end.CycleScore >= 1000 ? 1 : end.CycleScore < 100 ? 0 : 11 - end.CycleScore / 100;
+  const int expectedPlace = end.CycleScore >= 1000 ? 1
+                            : end.CycleScore < 100 ? 0
+                                                   : 11 - end.CycleScore / 100;
   EXPECT_EQ(end.Place, expectedPlace);
   if (end.Place > 0) {
     EXPECT_EQ(ReadClubLine((*club.Read())[FirstClubLine + end.Place - 2]).Name, "Tester");

@@ -1,9 +1,10 @@
 #include "RecordFolder.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
 
 namespace vantor::testing_support {
 RecordFolder::RecordFolder() {

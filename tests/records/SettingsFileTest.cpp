@@ -69,19 +69,26 @@ const std::vector<std::pair<std::string, std::function<void(Settings&)>>> Change
     {"deck 47", [](Settings& s) { s.DeckNumber = 47; }},
     {"back set 12, always one", [](Settings& s) { s.BackSet = 12, s.AlwaysOneBack = true; }},
     {"cards hidden at the end", [](Settings& s) { s.ShowCardsAtEnd = false; }},
-    {"fonts", [](Settings& s) { s.FontNames = {"DejaVu Sans", "Noto Serif", "Mono", "Courier"}; }},
-    {"scales", [](Settings& s) { s.FontScales = {50, 75, 125, 150}; }},
+    {"fonts",
+     [](Settings& s) {
+       s.FontNames = {"DejaVu Sans", "Noto Serif", "Mono", "Courier"};
+     }},
+    {"scales",
+     [](Settings& s) {
+       s.FontScales = {50, 75, 125, 150};
+     }},
     {"server", [](Settings& s) { s.ServerAddress = "192.168.0.7", s.ServerPort = 1024; }},
-    {"background 10, colour 3", [](Settings& s) { s.BackgroundPattern = 10, s.BackgroundColour = 3; }},
+    {"background 10, colour 3",
+     [](Settings& s) { s.BackgroundPattern = 10, s.BackgroundColour = 3; }},
     {"Cyrillic player name", [](Settings& s) { s.PlayerName = "Иван Петров"; }},
     {"passport",
      [](Settings& s) {
        s.Nickname = "Ace", s.CountryCode = "6-054", s.City = "Brno", s.Sex = 'W';
      }},
-    {"endpoints", [](Settings& s) { s.WorldListEndpoint = "w.example/a", s.StatisticsEndpoint = "s/b"; }},
-    {"GIF recording", [](Settings& s) {
-       s.GifRecording = true, s.GifCaptureArea = 2, s.GifFrameDelay = 10;
-     }},
+    {"endpoints",
+     [](Settings& s) { s.WorldListEndpoint = "w.example/a", s.StatisticsEndpoint = "s/b"; }},
+    {"GIF recording",
+     [](Settings& s) { s.GifRecording = true, s.GifCaptureArea = 2, s.GifFrameDelay = 10; }},
 };
 
 TEST(SettingsFile, EveryValueSurvivesWritingAndReading) {

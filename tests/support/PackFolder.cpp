@@ -17,8 +17,10 @@ PackFolder::PackFolder() : oldHome_(qgetenv("VANTOR_HOME")) {
 
 PackFolder::~PackFolder() {
   vantor::pictures::SetNoticeSink(nullptr);
-  if (oldHome_.isEmpty()) qunsetenv("VANTOR_HOME");
-  else qputenv("VANTOR_HOME", oldHome_);
+  if (oldHome_.isEmpty())
+    qunsetenv("VANTOR_HOME");
+  else
+    qputenv("VANTOR_HOME", oldHome_);
 }
 
 QString PackFolder::Program() const { return root_.filePath("program"); }

@@ -1,9 +1,10 @@
 // main() for tests that need a QApplication: offscreen unless a display is
 // asked for, and the program's folder in a temporary folder so no test
 // touches the user's files.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -35,11 +35,14 @@ constexpr int shown[CardsShown][2] = {{4, 13}, {1, 13}, {1, 12}, {2, 11}, {3, 10
 class PackFiles {
  public:
   explicit PackFiles(const QString& folder) {
-    for (const char* pack : {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll", "QelBackG03.dll"}) {
+    for (const char* pack :
+         {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll", "QelBackG03.dll"}) {
       const QString path = QDir(folder).filePath(pack);
       const QString root = QStringLiteral("/sheet/") + pack;
-      if (QResource::registerResource(path, root)) roots_.append(root);
-      else std::fprintf(stderr, "vantor-packs: %s missing from the contact sheet\n", qPrintable(path));
+      if (QResource::registerResource(path, root))
+        roots_.append(root);
+      else
+        std::fprintf(stderr, "vantor-packs: %s missing from the contact sheet\n", qPrintable(path));
     }
   }
   QImage Picture(const QString& pack, const QString& name) const {
@@ -66,9 +69,12 @@ void Card(QPainter& p, int x, int y, const QImage& picture) {
 int DrawDecks(QPainter& p, const PackFiles& packs, int top) {
   for (int deck = 0; deck < DeckCount; ++deck) {
     const DeckInfo info = DeckOf(deck);
-    const int x = Gap + (deck % DeckColumns) * DeckCellWidth, y = top + (deck / DeckColumns) * DeckCellHeight;
-    Caption(p, x, y, QStringLiteral("%1  %2%3").arg(deck).arg(info.Tag.isEmpty() ? "built in" : info.Tag,
-                                                         info.Narrow ? "  narrow" : ""));
+    const int x = Gap + (deck % DeckColumns) * DeckCellWidth,
+              y = top + (deck / DeckColumns) * DeckCellHeight;
+    Caption(p, x, y,
+            QStringLiteral("%1  %2%3")
+                .arg(deck)
+                .arg(info.Tag.isEmpty() ? "built in" : info.Tag, info.Narrow ? "  narrow" : ""));
     const QString pack = DeckPackFile(deck);
     for (int i = 0; i < CardsShown; ++i) {
       const int suit = shown[i][0], rank = shown[i][1];
@@ -84,11 +90,14 @@ int DrawDecks(QPainter& p, const PackFiles& packs, int top) {
 
 int DrawBackSets(QPainter& p, const PackFiles& packs, int top) {
   for (int set = 0; set < BackSetCount; ++set) {
-    const int x = Gap + (set % BackColumns) * BackCellWidth, y = top + (set / BackColumns) * DeckCellHeight;
-    Caption(p, x, y, QStringLiteral("back set %1  %2").arg(set).arg(set ? BackSetTag(set) : "built in"));
+    const int x = Gap + (set % BackColumns) * BackCellWidth,
+              y = top + (set / BackColumns) * DeckCellHeight;
+    Caption(p, x, y,
+            QStringLiteral("back set %1  %2").arg(set).arg(set ? BackSetTag(set) : "built in"));
     for (int back = 1; back <= BackCount(set); ++back) {
-      const QImage picture = set == 0 ? DrawBack(BuiltInBackStyle(back), QSize(BigWideWidth, BigHeight), false)
-                                      : packs.Picture("QelCards06B.dll", BackName(back, BackSetTag(set), "B"));
+      const QImage picture =
+          set == 0 ? DrawBack(BuiltInBackStyle(back), QSize(BigWideWidth, BigHeight), false)
+                   : packs.Picture("QelCards06B.dll", BackName(back, BackSetTag(set), "B"));
       Card(p, x + (back - 1) * (CardWidth + 2), y + Label, picture);
     }
   }
@@ -98,12 +107,16 @@ int DrawBackSets(QPainter& p, const PackFiles& packs, int top) {
 int DrawBackgrounds(QPainter& p, const PackFiles& packs, int top) {
   for (int pattern = 1; pattern <= BackgroundPatternCount; ++pattern) {
     for (int colour = 0; colour < BackgroundColourCount; ++colour) {
-      const int x = Gap + (pattern - 1) * (ThumbWidth + Gap), y = top + colour * (ThumbHeight + Gap);
-      const QImage picture = pattern == 2 && colour == 0
-                                 ? DrawTableCloth(2, 0, QSize(760, 500))
-                                 : packs.Picture("QelBackG03.dll", BackgroundName(pattern, colour, true));
-      if (picture.isNull()) p.fillRect(x, y, ThumbWidth, ThumbHeight, Qt::magenta);
-      else p.drawImage(QRect(x, y, ThumbWidth, ThumbHeight), picture);
+      const int x = Gap + (pattern - 1) * (ThumbWidth + Gap),
+                y = top + colour * (ThumbHeight + Gap);
+      const QImage picture =
+          pattern == 2 && colour == 0
+              ? DrawTableCloth(2, 0, QSize(760, 500))
+              : packs.Picture("QelBackG03.dll", BackgroundName(pattern, colour, true));
+      if (picture.isNull())
+        p.fillRect(x, y, ThumbWidth, ThumbHeight, Qt::magenta);
+      else
+        p.drawImage(QRect(x, y, ThumbWidth, ThumbHeight), picture);
       p.setPen(Qt::white);
       p.drawText(x + 4, y + 14, BackgroundName(pattern, colour, true));
     }
@@ -118,7 +131,8 @@ bool WriteContactSheet(const QString& file, const QString& packFolder) {
   const int width = Gap * 2 + DeckColumns * DeckCellWidth;
   const int decksHeight = (DeckCount + DeckColumns - 1) / DeckColumns * DeckCellHeight;
   const int backsHeight = (BackSetCount + BackColumns - 1) / BackColumns * DeckCellHeight;
-  const int height = Label * 3 + decksHeight + backsHeight + BackgroundColourCount * (ThumbHeight + Gap) + Gap * 4;
+  const int height =
+      Label * 3 + decksHeight + backsHeight + BackgroundColourCount * (ThumbHeight + Gap) + Gap * 4;
   QImage sheet(width, height, QImage::Format_RGB32);
   sheet.fill(QColor(30, 34, 40));
   QPainter p(&sheet);

@@ -43,7 +43,8 @@ std::vector<QByteArray> EncodeAll(const PictureList& list) {
 
 }  // namespace
 
-bool WritePack(const PictureList& list, const QString& folder, const QString& pack, const QString& prefix) {
+bool WritePack(const PictureList& list, const QString& folder, const QString& pack,
+               const QString& prefix) {
   const QDir dir(folder);
   if (!dir.mkpath(pack)) {
     std::fprintf(stderr, "vantor-packs: cannot make %s/%s\n", qPrintable(folder), qPrintable(pack));

@@ -46,11 +46,15 @@ int main(int argc, char** argv) {
   }
   if (const QString sheet = Option(args, "--contact-sheet"); !sheet.isEmpty()) {
     const QString folder = Option(args, "--packs");
-    return WriteContactSheet(sheet, folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) ? 0 : 1;
+    return WriteContactSheet(sheet,
+                             folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder)
+               ? 0
+               : 1;
   }
   const QString pack = Option(args, "--pack"), out = Option(args, "--out");
   if (pack.isEmpty() || out.isEmpty() || !PackNames().contains(pack)) return Usage();
   if (const QString maker = Option(args, "--gif-maker"); !maker.isEmpty()) SetGifMaker(maker);
-  const QString prefix = pack == ProgramPack ? QStringLiteral("/vantor/pictures") : QStringLiteral("/");
+  const QString prefix =
+      pack == ProgramPack ? QStringLiteral("/vantor/pictures") : QStringLiteral("/");
   return WritePack(PackContents(pack), out, pack, prefix) ? 0 : 1;
 }

@@ -14,7 +14,8 @@ Samples Finished(Samples samples, double peak) {
 // over a soft thump, then the card sliding to rest. The brighter variant cuts
 // through for the first spade.
 void AddCardSnap(Samples& out, double at, bool bright, std::uint32_t seed) {
-  const NoiseBurst crack{0.055, bright ? 1600.0 : 900.0, bright ? 9000.0 : 5000.0, bright ? 75.0 : 90.0};
+  const NoiseBurst crack{0.055, bright ? 1600.0 : 900.0, bright ? 9000.0 : 5000.0,
+                         bright ? 75.0 : 90.0};
   AddNoise(out, at, crack, 1.0, seed);
   AddNoise(out, at + 0.009, {0.03, 600, 3500, 140}, 0.45, seed + 1);
   AddTone(out, at, 0.05, 190, 0.35, {{{1.0, 1.0, 60.0}}, 0.001, 0.01});
@@ -34,7 +35,8 @@ Samples OpenWindow() {
 // Refusal: a dull two-note bonk, falling.
 Samples Wrong() {
   Samples out;
-  const Timbre muted{{{1.0, 1.0, 9.0}, {2.0, 0.5, 14.0}, {3.0, 0.35, 20.0}, {5.0, 0.1, 30.0}}, 0.004, 0.04};
+  const Timbre muted{
+      {{1.0, 1.0, 9.0}, {2.0, 0.5, 14.0}, {3.0, 0.35, 20.0}, {5.0, 0.1, 30.0}}, 0.004, 0.04};
   AddTone(out, 0.0, 0.16, Note(50), 0.8, muted, Note(50) * 0.97);
   AddTone(out, 0.17, 0.24, Note(47), 0.8, muted, Note(47) * 0.96);
   AddRoom(out, 0.1);
@@ -199,12 +201,12 @@ Samples ClockHurry() {
 
 const std::vector<Effect>& Effects() {
   static const std::vector<Effect> effects = {
-      {"WOpenFo", OpenWindow},   {"WWrongs", Wrong},      {"WToMenK", Message},
-      {"WTasoKo", ShuffleAndDeal}, {"WDing_1", BidDing},  {"WPlMore", BidZero},
-      {"WHodsDo", CardPlayed},   {"WSays40", FirstSpade}, {"WKoGutX", HandAhead},
-      {"WKoBadX", HandBehind},   {"WKoGood", GameWon},    {"WKoBads", GameLost},
-      {"WFiBest", FirstPlace},   {"WFiGood", GoodPlace},  {"WFiBads", NoPlace},
-      {"STimerA", ClockTick},    {"STimerB", ClockHurry},
+      {"WOpenFo", OpenWindow},     {"WWrongs", Wrong},      {"WToMenK", Message},
+      {"WTasoKo", ShuffleAndDeal}, {"WDing_1", BidDing},    {"WPlMore", BidZero},
+      {"WHodsDo", CardPlayed},     {"WSays40", FirstSpade}, {"WKoGutX", HandAhead},
+      {"WKoBadX", HandBehind},     {"WKoGood", GameWon},    {"WKoBads", GameLost},
+      {"WFiBest", FirstPlace},     {"WFiGood", GoodPlace},  {"WFiBads", NoPlace},
+      {"STimerA", ClockTick},      {"STimerB", ClockHurry},
   };
   return effects;
 }

@@ -40,23 +40,62 @@ const std::vector<Section>& Score() {
       // Two bars of accompaniment alone.
       {{{"F", "-/6"}, {"C7", "-/6"}}, TuneA, false},
       // A: the theme, climbing chord by chord.
-      {{{"F", "C5/2 F5/2 A5/2"}, {"F", "G5/4 F5/2"}, {"Gm", "D5/2 G5/2 Bb5/2"}, {"Gm", "A5/4 G5/2"},
-        {"C7", "E5/2 G5/2 C6/2"}, {"C7", "Bb5/4 A5/2"}, {"F", "A5/2 G5/2 F5/2"}, {"C7", "G5/6"},
-        {"F", "C5/2 F5/2 A5/2"}, {"F7", "C6/4 A5/2"}, {"Bb", "D6/2 C6/2 Bb5/2"}, {"Bbm", "Db6/4 Bb5/2"},
-        {"F", "A5/4 F5/2"}, {"C7", "E5/2 G5/2 Bb5/2"}, {"F", "A5/6"}, {"F", "F5/4 -/2"}},
-       TuneA, false},
+      {{{"F", "C5/2 F5/2 A5/2"},
+        {"F", "G5/4 F5/2"},
+        {"Gm", "D5/2 G5/2 Bb5/2"},
+        {"Gm", "A5/4 G5/2"},
+        {"C7", "E5/2 G5/2 C6/2"},
+        {"C7", "Bb5/4 A5/2"},
+        {"F", "A5/2 G5/2 F5/2"},
+        {"C7", "G5/6"},
+        {"F", "C5/2 F5/2 A5/2"},
+        {"F7", "C6/4 A5/2"},
+        {"Bb", "D6/2 C6/2 Bb5/2"},
+        {"Bbm", "Db6/4 Bb5/2"},
+        {"F", "A5/4 F5/2"},
+        {"C7", "E5/2 G5/2 Bb5/2"},
+        {"F", "A5/6"},
+        {"F", "F5/4 -/2"}},
+       TuneA,
+       false},
       // B: the clarinet takes over, in D minor and home again.
-      {{{"Dm", "A4/2 D5/2 F5/2"}, {"Dm", "A5/3 G5/1 F5/2"}, {"A7", "G5/2 E5/2 C#5/2"}, {"A7", "E5/4 A4/2"},
-        {"Dm", "D5/2 F5/2 A5/2"}, {"Gm", "Bb5/3 A5/1 G5/2"}, {"C7", "E5/2 G5/2 Bb5/2"}, {"F", "A5/6"},
-        {"Bb", "D5/2 F5/2 Bb5/2"}, {"Bb", "D6/3 C6/1 Bb5/2"}, {"F", "C6/2 A5/2 F5/2"}, {"D7", "F#5/4 A5/2"},
-        {"Gm", "Bb5/2 A5/2 G5/2"}, {"C7", "E5/2 F5/2 G5/2"}, {"F", "A5/2 F5/2 C5/2"}, {"C7", "E5/4 G5/2"}},
-       TuneB, true},
+      {{{"Dm", "A4/2 D5/2 F5/2"},
+        {"Dm", "A5/3 G5/1 F5/2"},
+        {"A7", "G5/2 E5/2 C#5/2"},
+        {"A7", "E5/4 A4/2"},
+        {"Dm", "D5/2 F5/2 A5/2"},
+        {"Gm", "Bb5/3 A5/1 G5/2"},
+        {"C7", "E5/2 G5/2 Bb5/2"},
+        {"F", "A5/6"},
+        {"Bb", "D5/2 F5/2 Bb5/2"},
+        {"Bb", "D6/3 C6/1 Bb5/2"},
+        {"F", "C6/2 A5/2 F5/2"},
+        {"D7", "F#5/4 A5/2"},
+        {"Gm", "Bb5/2 A5/2 G5/2"},
+        {"C7", "E5/2 F5/2 G5/2"},
+        {"F", "A5/2 F5/2 C5/2"},
+        {"C7", "E5/4 G5/2"}},
+       TuneB,
+       true},
       // A again, ornamented, rising to the top before it settles.
-      {{{"F", "C5/2 F5/2 A5/2"}, {"F", "G5/3 A5/1 F5/2"}, {"Gm", "D5/2 G5/2 Bb5/2"}, {"Gm", "A5/3 Bb5/1 G5/2"},
-        {"C7", "E5/2 G5/2 C6/2"}, {"C7", "Bb5/3 C6/1 A5/2"}, {"F", "A5/2 G5/2 F5/2"}, {"C7", "G5/6"},
-        {"F", "C5/2 F5/2 A5/2"}, {"F7", "C6/4 Eb6/2"}, {"Bb", "D6/2 C6/2 Bb5/2"}, {"Bbm", "Db6/4 Bb5/2"},
-        {"F", "A5/2 C6/2 F6/2"}, {"C7", "E6/2 C6/2 G5/2"}, {"F", "F5/6"}, {"F", "-/6"}},
-       TuneA, true},
+      {{{"F", "C5/2 F5/2 A5/2"},
+        {"F", "G5/3 A5/1 F5/2"},
+        {"Gm", "D5/2 G5/2 Bb5/2"},
+        {"Gm", "A5/3 Bb5/1 G5/2"},
+        {"C7", "E5/2 G5/2 C6/2"},
+        {"C7", "Bb5/3 C6/1 A5/2"},
+        {"F", "A5/2 G5/2 F5/2"},
+        {"C7", "G5/6"},
+        {"F", "C5/2 F5/2 A5/2"},
+        {"F7", "C6/4 Eb6/2"},
+        {"Bb", "D6/2 C6/2 Bb5/2"},
+        {"Bbm", "Db6/4 Bb5/2"},
+        {"F", "A5/2 C6/2 F6/2"},
+        {"C7", "E6/2 C6/2 G5/2"},
+        {"F", "F5/6"},
+        {"F", "-/6"}},
+       TuneA,
+       true},
   };
   return score;
 }
@@ -64,7 +103,8 @@ const std::vector<Section>& Score() {
 int PitchClass(std::string_view name, std::size_t& pos) {
   static constexpr std::string_view letters = "C D EF G A B";
   const auto letter = letters.find(name.at(pos++));
-  if (letter == std::string_view::npos || name[pos - 1] == ' ') throw std::invalid_argument(std::string(name));
+  if (letter == std::string_view::npos || name[pos - 1] == ' ')
+    throw std::invalid_argument(std::string(name));
   int pitch = static_cast<int>(letter);
   if (pos < name.size() && name[pos] == '#') ++pitch, ++pos;
   if (pos < name.size() && name[pos] == 'b') --pitch, ++pos;
@@ -87,10 +127,14 @@ std::vector<int> ChordTones(std::string_view chord) {
   const int root = PitchClass(chord, pos);
   const std::string_view kind = chord.substr(pos);
   std::vector<int> intervals;
-  if (kind == "") intervals = {0, 4, 7};
-  else if (kind == "m") intervals = {0, 3, 7};
-  else if (kind == "7") intervals = {0, 4, 7, 10};
-  else throw std::invalid_argument(std::string(chord));
+  if (kind == "")
+    intervals = {0, 4, 7};
+  else if (kind == "m")
+    intervals = {0, 3, 7};
+  else if (kind == "7")
+    intervals = {0, 4, 7, 10};
+  else
+    throw std::invalid_argument(std::string(chord));
   for (int& interval : intervals) interval = (root + interval) % 12;
   return intervals;
 }
@@ -118,7 +162,8 @@ void AddTune(MidiTrack& track, int channel, std::uint32_t barStart, std::string_
     }
     at += length;
   }
-  if (at != barStart + BarTicks) throw std::invalid_argument("bar of wrong length: " + std::string(tune));
+  if (at != barStart + BarTicks)
+    throw std::invalid_argument("bar of wrong length: " + std::string(tune));
 }
 
 // Oom-pah-pah: the bass on the first beat (root, or the fifth when the chord
@@ -131,7 +176,8 @@ void AddAccompaniment(Band& band, std::uint32_t barStart, const Bar& bar, bool c
   if (chordContinues) bass = NoteFrom(tones[2], 36);
   if (lastBar) {
     band.Bass.Note(barStart, BarTicks * 2, Bass, bass, 90);
-    for (const int tone : tones) band.Guitar.Note(barStart, BarTicks * 2, Guitar, NoteFrom(tone, 55), 66);
+    for (const int tone : tones)
+      band.Guitar.Note(barStart, BarTicks * 2, Guitar, NoteFrom(tone, 55), 66);
     band.Pad.Note(barStart, BarTicks * 2, Pad, NoteFrom(tones[0], 65), 50);
     return;
   }
@@ -146,7 +192,8 @@ void AddAccompaniment(Band& band, std::uint32_t barStart, const Bar& bar, bool c
   for (const int tone : tones) band.Pad.Note(barStart, BarTicks, Pad, NoteFrom(tone, 60), 42);
   band.Drums.Note(barStart, Eighth, Drums, KickDrum, 46);
   for (int beat = 1; beat < BeatsPerBar; ++beat) {
-    band.Drums.Note(barStart + beat * TicksPerQuarter, Eighth, Drums, ClosedHiHat, beat == 1 ? 34 : 26);
+    band.Drums.Note(barStart + beat * TicksPerQuarter, Eighth, Drums, ClosedHiHat,
+                    beat == 1 ? 34 : 26);
   }
 }
 

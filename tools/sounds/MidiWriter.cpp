@@ -26,11 +26,13 @@ std::string Bytes(std::initializer_list<int> values) {
 }  // namespace
 
 void MidiTrack::Name(const std::string& name) {
-  events_.push_back({0, 0, Bytes({0xFF, 0x03}) + VariableLength(std::uint32_t(name.size())) + name});
+  events_.push_back(
+      {0, 0, Bytes({0xFF, 0x03}) + VariableLength(std::uint32_t(name.size())) + name});
 }
 
 void MidiTrack::Tempo(std::uint32_t tick, int beatsPerMinute) {
-  events_.push_back({tick, 0, Bytes({0xFF, 0x51, 0x03}) + BigEndian(60'000'000u / beatsPerMinute, 3)});
+  events_.push_back(
+      {tick, 0, Bytes({0xFF, 0x51, 0x03}) + BigEndian(60'000'000u / beatsPerMinute, 3)});
 }
 
 void MidiTrack::TimeSignature(std::uint32_t tick, int beatsPerBar) {
@@ -45,7 +47,8 @@ void MidiTrack::Control(std::uint32_t tick, int channel, int controller, int val
   events_.push_back({tick, 2, Bytes({0xB0 | channel, controller, value})});
 }
 
-void MidiTrack::Note(std::uint32_t tick, std::uint32_t length, int channel, int note, int velocity) {
+void MidiTrack::Note(std::uint32_t tick, std::uint32_t length, int channel, int note,
+                     int velocity) {
   events_.push_back({tick, 3, Bytes({0x90 | channel, note, velocity})});
   events_.push_back({tick + length, 1, Bytes({0x80 | channel, note, 0})});
 }
@@ -67,7 +70,8 @@ std::string MidiTrack::Chunk() const {
 
 std::string MidiFile(const std::vector<MidiTrack>& tracks, int ticksPerQuarter) {
   std::string file = "MThd" + BigEndian(6, 4) + BigEndian(1, 2) +
-                     BigEndian(std::uint32_t(tracks.size()), 2) + BigEndian(std::uint32_t(ticksPerQuarter), 2);
+                     BigEndian(std::uint32_t(tracks.size()), 2) +
+                     BigEndian(std::uint32_t(ticksPerQuarter), 2);
   for (const MidiTrack& track : tracks) file += track.Chunk();
   return file;
 }

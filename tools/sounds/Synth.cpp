@@ -44,13 +44,16 @@ double PoleFor(double cutoff) { return std::exp(-TwoPi * cutoff / SampleRate); }
 double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
 
 Timbre Bell() {
-  return {{{1.0, 1.0, 3.0}, {2.0, 0.45, 4.5}, {2.76, 0.35, 6.0}, {5.4, 0.18, 9.0}, {8.93, 0.08, 14.0}},
-          0.002, 0.08};
+  return {
+      {{1.0, 1.0, 3.0}, {2.0, 0.45, 4.5}, {2.76, 0.35, 6.0}, {5.4, 0.18, 9.0}, {8.93, 0.08, 14.0}},
+      0.002,
+      0.08};
 }
 
 Timbre Brass() {
   Timbre timbre;
-  for (int n = 1; n <= 8; ++n) timbre.Partials.push_back({double(n), 1.0 / (n * 0.8 + 0.2), 0.6 * n});
+  for (int n = 1; n <= 8; ++n)
+    timbre.Partials.push_back({double(n), 1.0 / (n * 0.8 + 0.2), 0.6 * n});
   timbre.Attack = 0.035;
   timbre.Release = 0.09;
   timbre.VibratoDepth = 0.004;
@@ -61,7 +64,9 @@ Timbre SoftChime() { return {{{1.0, 1.0, 4.0}, {2.0, 0.25, 7.0}, {3.0, 0.08, 10.
 
 Timbre Wood() { return {{{1.0, 1.0, 38.0}, {3.93, 0.35, 70.0}, {9.2, 0.12, 120.0}}, 0.0008, 0.01}; }
 
-Timbre Pluck() { return {{{1.0, 1.0, 5.0}, {2.0, 0.5, 8.0}, {3.0, 0.3, 12.0}, {4.0, 0.12, 16.0}}, 0.003, 0.05}; }
+Timbre Pluck() {
+  return {{{1.0, 1.0, 5.0}, {2.0, 0.5, 8.0}, {3.0, 0.3, 12.0}, {4.0, 0.12, 16.0}}, 0.003, 0.05};
+}
 
 void AddTone(Samples& out, double at, double length, double frequency, double level,
              const Timbre& timbre, double endFrequency) {
@@ -76,9 +81,11 @@ void AddTone(Samples& out, double at, double length, double frequency, double le
     const double progress = double(i) / double(count);
     double envelope = std::min(1.0, t / timbre.Attack);
     const double left = length - t;
-    if (left < timbre.Release) envelope *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / timbre.Release);
-    const double vibrato =
-        t > timbre.Attack * 3 ? timbre.VibratoDepth * std::sin(TwoPi * timbre.VibratoRate * t) : 0.0;
+    if (left < timbre.Release)
+      envelope *= 0.5 - 0.5 * std::cos(std::numbers::pi * left / timbre.Release);
+    const double vibrato = t > timbre.Attack * 3
+                               ? timbre.VibratoDepth * std::sin(TwoPi * timbre.VibratoRate * t)
+                               : 0.0;
     const double f = frequency * std::exp(glide * progress) * (1.0 + vibrato);
     double value = 0;
     for (std::size_t p = 0; p < timbre.Partials.size(); ++p) {

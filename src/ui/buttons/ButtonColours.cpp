@@ -10,7 +10,9 @@ namespace {
 int Round(double x) { return WindowScale::Round(x); }
 
 // Shading tables are written as Windows colours, 0x00BBGGRR.
-QRgb FromBgr(unsigned value) { return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+QRgb FromBgr(unsigned value) {
+  return qRgb(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 // A pale highlight run from `peak` down to `end`, channel by channel.
 void AddRun(std::vector<QRgb>& rows, QRgb peak, QRgb end, int count) {
@@ -24,10 +26,11 @@ void AddRun(std::vector<QRgb>& rows, QRgb peak, QRgb end, int count) {
 
 std::vector<QRgb> Table30() {
   std::vector<QRgb> rows;
-  for (const unsigned value : {128u, 17u, 5987207u, 11382248u, 10724319u, 10066391u, 9540047u,
-                               8947912u, 8355778u, 7697852u, 7105720u, 6513588u, 5855666u,
-                               5263536u, 2368664u, 136u, 144u, 153u, 161u, 170u, 178u, 187u, 195u,
-                               204u, 212u, 221u, 229u, 238u, 128u}) {
+  for (const unsigned value :
+       {128u,     17u,      5987207u, 11382248u, 10724319u, 10066391u, 9540047u, 8947912u,
+        8355778u, 7697852u, 7105720u, 6513588u,  5855666u,  5263536u,  2368664u, 136u,
+        144u,     153u,     161u,     170u,      178u,      187u,      195u,     204u,
+        212u,     221u,     229u,     238u,      128u}) {
     rows.push_back(FromBgr(value));
   }
   return rows;

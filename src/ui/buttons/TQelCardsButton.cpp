@@ -176,7 +176,8 @@ void TQelCardsButton::DrawMiddle(QPainter& painter, int h) const {
   const int base = Piece("L").isNull() ? 0 : EndPieceBaseWidth(h);
   const int right = Piece("R").isNull() ? width() - 1 : width() - base - 1;
   for (int i = 1; i <= h - 1; ++i) {
-    const std::size_t row = std::min(table.size() - 1, (static_cast<std::size_t>(i - 1) * table.size()) / (h - 1));
+    const std::size_t row =
+        std::min(table.size() - 1, (static_cast<std::size_t>(i - 1) * table.size()) / (h - 1));
     painter.setPen(QColor::fromRgb(Recolour(table[row], colorSB_, kLightSB_, orva_)));
     painter.drawLine(base, i - 1, right, i - 1);
   }
@@ -216,7 +217,10 @@ void TQelCardsButton::DrawCaption(QPainter& painter, int h) const {
     flags |= Qt::AlignHCenter;
   } else {
     const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-    const int after = h == 30 ? 25 : h == 45 ? 28 : h == 60 ? 30 : Round(1.6 * EndPieceWidth(h)) + 10;
+    const int after = h == 30   ? 25
+                      : h == 45 ? 28
+                      : h == 60 ? 30
+                                : Round(1.6 * EndPieceWidth(h)) + 10;
     area.setLeft(glyphWidth + after);
     flags |= Qt::AlignLeft;
   }

@@ -39,21 +39,15 @@ bool IsClickable(const QWidget* control) {
 
 QCursor RoleCursor(CursorRole role, bool own) {
   switch (role) {
-    case CursorRole::Hand:
-      return own ? OwnHandCursor() : QCursor(Qt::PointingHandCursor);
-    case CursorRole::Wait:
-      return own ? OwnWaitCursor(0) : QCursor(Qt::WaitCursor);
-    case CursorRole::Edit:
-      return own ? OwnEditCursor() : QCursor(Qt::IBeamCursor);
-    case CursorRole::Arrow:
-      break;
+    case CursorRole::Hand: return own ? OwnHandCursor() : QCursor(Qt::PointingHandCursor);
+    case CursorRole::Wait: return own ? OwnWaitCursor(0) : QCursor(Qt::WaitCursor);
+    case CursorRole::Edit: return own ? OwnEditCursor() : QCursor(Qt::IBeamCursor);
+    case CursorRole::Arrow: break;
   }
   return own ? OwnArrowCursor() : QCursor(Qt::ArrowCursor);
 }
 
-QCursor RoleCursor(CursorRole role) {
-  return RoleCursor(role, CurrentSettings().OwnCursors);
-}
+QCursor RoleCursor(CursorRole role) { return RoleCursor(role, CurrentSettings().OwnCursors); }
 
 CursorRole ControlCursorRole(const QWidget* control) {
   const QVariant marked = control->property(CursorRoleProperty);
@@ -86,9 +80,7 @@ void ApplyCursorsEverywhere() {
   for (QWidget* window : QApplication::topLevelWidgets()) ApplyCursors(window, own);
 }
 
-CursorKeeper::CursorKeeper() {
-  qApp->installEventFilter(this);
-}
+CursorKeeper::CursorKeeper() { qApp->installEventFilter(this); }
 
 bool CursorKeeper::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {

@@ -16,14 +16,10 @@ AuxiliaryDesign CurrentAuxiliaryDesign() {
 
 int HeaderHeight(AuxiliaryDesign design) {
   switch (design) {
-    case AuxiliaryDesign::Concise:
-      return 48;
-    case AuxiliaryDesign::Aristocratic:
-      return 64;
-    case AuxiliaryDesign::Ribbons:
-      return 90;
-    case AuxiliaryDesign::Purple:
-      break;
+    case AuxiliaryDesign::Concise: return 48;
+    case AuxiliaryDesign::Aristocratic: return 64;
+    case AuxiliaryDesign::Ribbons: return 90;
+    case AuxiliaryDesign::Purple: break;
   }
   return 75;  // the turning icon at (35, 22) and a margin under it
 }

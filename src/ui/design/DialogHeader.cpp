@@ -45,19 +45,13 @@ void DialogHeader::ApplyDesign(AuxiliaryDesign design) {
   // The pack is read once here and closed again when it goes out of scope.
   if (const auto pack = pictures::ResourcePack::Open(GraphicsPack)) {
     switch (design) {
-      case AuxiliaryDesign::Concise:
-        picture_ = pack->Picture(Localised(pictureName_));
-        break;
-      case AuxiliaryDesign::Aristocratic:
-        picture_ = pack->Picture("GCap300");
-        break;
+      case AuxiliaryDesign::Concise: picture_ = pack->Picture(Localised(pictureName_)); break;
+      case AuxiliaryDesign::Aristocratic: picture_ = pack->Picture("GCap300"); break;
       case AuxiliaryDesign::Ribbons:
         picture_ = pack->Picture("GLenta280x090");
         ribbon_ = pack->Picture(Localised(ribbonName_));
         break;
-      case AuxiliaryDesign::Purple:
-        icons_ = pack->Picture("GIcon48Opt");
-        break;
+      case AuxiliaryDesign::Purple: icons_ = pack->Picture("GIcon48Opt"); break;
     }
   }
   if (!icons_.isNull()) turn_.start();

@@ -7,13 +7,9 @@ namespace vantor {
 namespace {
 
 // Half-way points go to the even neighbour, as everywhere in the drawing.
-int Nearest(double value) {
-  return static_cast<int>(std::nearbyint(value));
-}
+int Nearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-int Towards(int from, int to) {
-  return from < to ? from + 1 : from - 1;
-}
+int Towards(int from, int to) { return from < to ? from + 1 : from - 1; }
 
 }  // namespace
 

@@ -12,18 +12,15 @@ int PreviewInterval(int speed) {
 
 int FlightPacer::PauseAfterStep(int speed) {
   switch (speed) {
-    case 1:
-      return 2;
-    case 2:
-      return 1;
+    case 1: return 2;
+    case 2: return 1;
     case 3:
     case 4: {
       const int period = speed == 3 ? 2 : 3;
       counter_ = (counter_ + 1) % period;
       return counter_ == 0 ? 1 : 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -80,9 +80,7 @@ void TFormWait::WaitChanged() {
   button2_->setEnabled(wait.CancelEnabled);
 }
 
-void TFormWait::Seated() {
-  accept();
-}
+void TFormWait::Seated() { accept(); }
 
 void TFormWait::reject() {
   // Escape and the window's close button count as Cancel, and only while Cancel may be pressed.

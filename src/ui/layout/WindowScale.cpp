@@ -71,7 +71,8 @@ std::vector<int> SizesOffered(QSize screen) {
   std::vector<int> offered{SmallWindow, FullScreen};
   for (const FixedSize& size : FixedSizes) {
     if (size.Index == SmallWindow) continue;
-    if (screen.width() >= size.Width && screen.height() >= size.ScreenHeight) offered.push_back(size.Index);
+    if (screen.width() >= size.Width && screen.height() >= size.ScreenHeight)
+      offered.push_back(size.Index);
   }
   return offered;
 }

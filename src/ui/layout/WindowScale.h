@@ -31,7 +31,10 @@ struct WindowScale {
   // A base rectangle given by its edges, placed and sized for this scale.
   QRect PlaceRect(int left, int top, int right, int bottom) const;
   // The same for a rectangle given by its left, top, width and height.
-  QRect PlaceBox(const QRect& base) const { return PlaceRect(base.left(), base.top(), base.left() + base.width(), base.top() + base.height()); }
+  QRect PlaceBox(const QRect& base) const {
+    return PlaceRect(base.left(), base.top(), base.left() + base.width(),
+                     base.top() + base.height());
+  }
   // Pictures come in a small variant for size 1 and a big one for the rest.
   bool BigPictures() const { return S > 1.0; }
 };

@@ -10,12 +10,9 @@ QStringList CjkFamilies(LangIndex language) {
   const QString chinese = "Noto Sans CJK SC", japanese = "Noto Sans CJK JP",
                 korean = "Noto Sans CJK KR";
   switch (language) {
-    case LangIndex::Japanese:
-      return {japanese, chinese, korean};
-    case LangIndex::Korean:
-      return {korean, chinese, japanese};
-    default:
-      return {chinese, japanese, korean};
+    case LangIndex::Japanese: return {japanese, chinese, korean};
+    case LangIndex::Korean: return {korean, chinese, japanese};
+    default: return {chinese, japanese, korean};
   }
 }
 

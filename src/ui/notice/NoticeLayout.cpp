@@ -9,8 +9,6 @@ int NoticeClientWidth(std::initializer_list<int> lineWidths) {
   return std::max(widest + NoticeTextLeft + NoticeRightMargin, NoticeMinimumWidth);
 }
 
-int NoticeButtonWidth(int clientWidth) {
-  return clientWidth - 10;
-}
+int NoticeButtonWidth(int clientWidth) { return clientWidth - 10; }
 
 }  // namespace vantor

@@ -78,9 +78,7 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
   connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* TFormLink::Label(int line) const {
-  return labels_[line - 1];
-}
+QLabel* TFormLink::Label(int line) const { return labels_[line - 1]; }
 
 bool TFormLink::eventFilter(QObject* watched, QEvent* event) {
   if (watched == labels_[2] && event->type() == QEvent::MouseButtonRelease &&

@@ -7,8 +7,6 @@ QString UiText(std::string_view text) {
   return shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
 }
 
-QString UiText(const TextEntry& entry) {
-  return UiText(Text(entry));
-}
+QString UiText(const TextEntry& entry) { return UiText(Text(entry)); }
 
 }  // namespace vantor

@@ -9,8 +9,6 @@ QUrl WebAddress(const QString& text) {
   return web ? url : QUrl();
 }
 
-bool IsWebAddress(const QString& text) {
-  return !WebAddress(text).isEmpty();
-}
+bool IsWebAddress(const QString& text) { return !WebAddress(text).isEmpty(); }
 
 }  // namespace vantor

@@ -22,9 +22,7 @@ enum ScreenDesign { Customizable, Purple };
 // The dialog designs in the order offered; the grey ones by their numbers.
 constexpr int PurpleWindows = 4;
 
-QString GraphicsPack() {
-  return pictures::DownloadPackFile(GraphicsPackNumber);
-}
+QString GraphicsPack() { return pictures::DownloadPackFile(GraphicsPackNumber); }
 
 }  // namespace
 

@@ -28,16 +28,11 @@ constexpr QSize SmallFlag(16, 11);
 
 const TextEntry* SizeName(int sizeIndex) {
   switch (sizeIndex) {
-    case 1:
-      return &texts::SmallWindow;
-    case 2:
-      return &texts::FullScreen;
-    case 3:
-      return &texts::AverageWindow1;
-    case 4:
-      return &texts::AverageWindow2;
-    default:
-      return &texts::LargeWindow;
+    case 1: return &texts::SmallWindow;
+    case 2: return &texts::FullScreen;
+    case 3: return &texts::AverageWindow1;
+    case 4: return &texts::AverageWindow2;
+    default: return &texts::LargeWindow;
   }
 }
 

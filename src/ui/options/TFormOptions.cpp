@@ -128,9 +128,7 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   ShowPacks();
 }
 
-TFormOptions::~TFormOptions() {
-  LastPage() = pageControl1_->currentIndex();
-}
+TFormOptions::~TFormOptions() { LastPage() = pageControl1_->currentIndex(); }
 
 void TFormOptions::showEvent(QShowEvent* event) {
   // Centred on the main window.
@@ -141,9 +139,7 @@ void TFormOptions::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TFormOptions::Texted(std::function<void()> setText) {
-  texts_.push_back(std::move(setText));
-}
+void TFormOptions::Texted(std::function<void()> setText) { texts_.push_back(std::move(setText)); }
 
 void TFormOptions::Texted(QAbstractButton* control, const TextEntry& text) {
   Texted([control, &text] { control->setText(UiText(text)); });

@@ -25,7 +25,8 @@ bool IsBack(CardCode code) { return code.Rank == '0' && code.Suit == '0'; }
 
 // Where each of the 52 pictures of a deck is found.
 template <typename Source>
-void LoadFaces(std::array<QImage, 52>& faces, const DeckInfo& info, const QString& suffix, Source source) {
+void LoadFaces(std::array<QImage, 52>& faces, const DeckInfo& info, const QString& suffix,
+               Source source) {
   for (int suit = 1; suit <= 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {
       const QString& tag = rank <= 9 ? info.NumberTag : rank == 13 ? info.AceTag : info.Tag;
@@ -66,7 +67,8 @@ void CardPictures::LoadBuiltInDeck() {
   ForgetScaled();
   deck_ = 0;
   size_ = CardSizeFor(factor_, false);
-  LoadFaces(faces_, DeckOf(0), FaceSuffix(size_.Mode), [](const QString& name) { return ProgramPicture(name); });
+  LoadFaces(faces_, DeckOf(0), FaceSuffix(size_.Mode),
+            [](const QString& name) { return ProgramPicture(name); });
 }
 
 bool CardPictures::LoadDeck() {
@@ -84,7 +86,8 @@ bool CardPictures::LoadDeck() {
   const DeckInfo info = DeckOf(deck_);
   ForgetScaled();
   size_ = CardSizeFor(factor_, info.Narrow);
-  LoadFaces(faces_, info, FaceSuffix(size_.Mode), [&](const QString& name) { return Fit(pack->Picture(name)); });
+  LoadFaces(faces_, info, FaceSuffix(size_.Mode),
+            [&](const QString& name) { return Fit(pack->Picture(name)); });
   return true;
 }
 
@@ -116,7 +119,8 @@ bool CardPictures::LoadBacks() {
   ForgetScaled();
   const QString tag = BackSetTag(backSet_), suffix = BackSuffix(size_.Mode, narrow);
   for (int back = 1; back <= 10; ++back)
-    backs_[back - 1] = back <= BackCount(backSet_) ? Fit(pack->Picture(BackName(back, tag, suffix))) : QImage();
+    backs_[back - 1] =
+        back <= BackCount(backSet_) ? Fit(pack->Picture(BackName(back, tag, suffix))) : QImage();
   if (back_ > BackCount(backSet_)) back_ = 1;
   return true;
 }
@@ -150,14 +154,17 @@ void CardPictures::DrawCard(QPainter& painter, int x, int y, CardCode code) cons
   if (IsMark(code)) {
     const QImage mark = ProgramPicture(CardMarkName(static_cast<char>(code.Suit), small));
     if (mark.isNull()) return;
-    if (small) painter.drawImage(x + 1, y + 1, ResizePicture(mark, size_.Width - 2, size_.Height - 2));
-    else painter.drawImage(x, y, ResizePicture(mark, size_.Width, size_.Height));
+    if (small)
+      painter.drawImage(x + 1, y + 1, ResizePicture(mark, size_.Width - 2, size_.Height - 2));
+    else
+      painter.drawImage(x, y, ResizePicture(mark, size_.Width, size_.Height));
     return;
   }
   const QImage picture = CardPicture(code);
   if (picture.isNull()) return;
   if (!small) {
-    const int slot = IsBack(code) ? FirstBackSlot + back_ - 1 : FaceIndex(SuitIndexOf(code.Suit), RankValueOf(code));
+    const int slot = IsBack(code) ? FirstBackSlot + back_ - 1
+                                  : FaceIndex(SuitIndexOf(code.Suit), RankValueOf(code));
     painter.drawImage(x, y, AtCardSize(slot, picture));
     return;
   }
@@ -166,7 +173,8 @@ void CardPictures::DrawCard(QPainter& painter, int x, int y, CardCode code) cons
   painter.fillRect(x, y, size_.Width, size_.Height, Qt::black);
   painter.drawImage(x + 1, y + 1, picture);
   const int right = x + size_.Width - 2, bottom = y + size_.Height - 2;
-  for (const QPoint corner : {QPoint(x + 1, y + 1), QPoint(right, y + 1), QPoint(x + 1, bottom), QPoint(right, bottom)})
+  for (const QPoint corner :
+       {QPoint(x + 1, y + 1), QPoint(right, y + 1), QPoint(x + 1, bottom), QPoint(right, bottom)})
     painter.fillRect(corner.x(), corner.y(), 1, 1, Qt::black);
 }
 

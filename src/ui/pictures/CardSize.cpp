@@ -13,7 +13,9 @@ CardSize CardSizeFor(double s, bool narrowDeck) {
           CardMode::Scaled};
 }
 
-QString FaceSuffix(CardMode mode) { return mode == CardMode::Small ? QString() : QStringLiteral("B"); }
+QString FaceSuffix(CardMode mode) {
+  return mode == CardMode::Small ? QString() : QStringLiteral("B");
+}
 
 QString BackSuffix(CardMode mode, bool narrowDeck) {
   if (mode == CardMode::Small) return {};

@@ -12,22 +12,22 @@ struct DeckRow {
 };
 
 constexpr std::array<DeckRow, DeckCount> deckRows{{
-    {"", nullptr, nullptr},      {"Med", nullptr, nullptr},  {"Mod", nullptr, nullptr},
-    {"Anc", nullptr, nullptr},   {"Bar", nullptr, nullptr},  {"Cel", nullptr, nullptr},
-    {"Cor", "Mod", "Cor"},       {"Cro", "Mod", "Mod"},      {"Eng", nullptr, nullptr},
-    {"Fra", nullptr, nullptr},   {"His", "Mod", "Mod"},      {"Nat", nullptr, nullptr},
-    {"Old", nullptr, nullptr},   {"Par", "Mod", "Mod"},      {"Roy", nullptr, nullptr},
-    {"Sha", nullptr, nullptr},   {"Big", nullptr, nullptr},  {"004", nullptr, nullptr},
-    {"Lon", nullptr, nullptr},   {"Cl2", "Sea", "Sea"},      {"Hea", "Sea", "Sea"},
-    {"Sea", nullptr, nullptr},   {"Rhi", nullptr, nullptr},  {"Me2", nullptr, nullptr},
-    {"Doo", nullptr, nullptr},   {"Boy", "Rhi", "Boy"},      {"Epi", nullptr, nullptr},
-    {"USR", "Big", "USR"},       {"Pla", nullptr, nullptr},  {"SkN", nullptr, nullptr},
-    {"SkT", nullptr, nullptr},   {"SkF", nullptr, nullptr},  {"Bel", nullptr, nullptr},
-    {"Dia", nullptr, nullptr},   {"Kny", nullptr, nullptr},  {"Pas", nullptr, nullptr},
-    {"Rus", nullptr, nullptr},   {"Sla", nullptr, nullptr},  {"May", nullptr, nullptr},
-    {"Lub", nullptr, nullptr},   {"Fra", nullptr, nullptr},  {"Mus", nullptr, nullptr},
-    {"BS1", nullptr, nullptr},   {"BS2", nullptr, nullptr},  {"BS3", nullptr, nullptr},
-    {"Chi", nullptr, nullptr},   {"BIt", nullptr, nullptr},  {"Cze", nullptr, nullptr},
+    {"", nullptr, nullptr},    {"Med", nullptr, nullptr}, {"Mod", nullptr, nullptr},
+    {"Anc", nullptr, nullptr}, {"Bar", nullptr, nullptr}, {"Cel", nullptr, nullptr},
+    {"Cor", "Mod", "Cor"},     {"Cro", "Mod", "Mod"},     {"Eng", nullptr, nullptr},
+    {"Fra", nullptr, nullptr}, {"His", "Mod", "Mod"},     {"Nat", nullptr, nullptr},
+    {"Old", nullptr, nullptr}, {"Par", "Mod", "Mod"},     {"Roy", nullptr, nullptr},
+    {"Sha", nullptr, nullptr}, {"Big", nullptr, nullptr}, {"004", nullptr, nullptr},
+    {"Lon", nullptr, nullptr}, {"Cl2", "Sea", "Sea"},     {"Hea", "Sea", "Sea"},
+    {"Sea", nullptr, nullptr}, {"Rhi", nullptr, nullptr}, {"Me2", nullptr, nullptr},
+    {"Doo", nullptr, nullptr}, {"Boy", "Rhi", "Boy"},     {"Epi", nullptr, nullptr},
+    {"USR", "Big", "USR"},     {"Pla", nullptr, nullptr}, {"SkN", nullptr, nullptr},
+    {"SkT", nullptr, nullptr}, {"SkF", nullptr, nullptr}, {"Bel", nullptr, nullptr},
+    {"Dia", nullptr, nullptr}, {"Kny", nullptr, nullptr}, {"Pas", nullptr, nullptr},
+    {"Rus", nullptr, nullptr}, {"Sla", nullptr, nullptr}, {"May", nullptr, nullptr},
+    {"Lub", nullptr, nullptr}, {"Fra", nullptr, nullptr}, {"Mus", nullptr, nullptr},
+    {"BS1", nullptr, nullptr}, {"BS2", nullptr, nullptr}, {"BS3", nullptr, nullptr},
+    {"Chi", nullptr, nullptr}, {"BIt", nullptr, nullptr}, {"Cze", nullptr, nullptr},
 }};
 
 constexpr std::array<const char*, BackSetCount> backSetTags{
@@ -43,7 +43,8 @@ DeckInfo DeckOf(int deck) {
   info.Tag = QString::fromLatin1(row.tag);
   info.NumberTag = row.numberTag ? QString::fromLatin1(row.numberTag) : info.Tag;
   info.AceTag = row.aceTag ? QString::fromLatin1(row.aceTag) : info.Tag;
-  info.Narrow = (deck >= 28 && deck <= 39) || (deck >= 41 && deck <= 44) || deck == 46 || deck == 47;
+  info.Narrow =
+      (deck >= 28 && deck <= 39) || (deck >= 41 && deck <= 44) || deck == 46 || deck == 47;
   return info;
 }
 
@@ -57,8 +58,9 @@ SuitIcon DeckSuitIcon(int deck) {
 }
 
 QString SuitIconName(SuitIcon icon) {
-  static const std::array<const char*, 6> names{"DeckIconStandard", "DeckIconGerman",  "DeckIconSpanish",
-                                                "DeckIconChinese",  "DeckIconItalian", "DeckIconCzech"};
+  static const std::array<const char*, 6> names{"DeckIconStandard", "DeckIconGerman",
+                                                "DeckIconSpanish",  "DeckIconChinese",
+                                                "DeckIconItalian",  "DeckIconCzech"};
   return QString::fromLatin1(names.at(static_cast<std::size_t>(icon)));
 }
 

@@ -16,13 +16,14 @@ namespace vantor::pictures {
 namespace {
 
 constexpr std::array<const char*, DownloadablePackCount> downloadFiles{
-    "QelCards06A.dll", "QelCards06B.dll", "QelBackG03.dll", "QelCalendar01.dll", "QelRadio.rad",
+    "QelCards06A.dll", "QelCards06B.dll", "QelBackG03.dll",  "QelCalendar01.dll", "QelRadio.rad",
     "QelRadio02.dll",  "QelCVoice3.dll",  "QelCards06C.dll", "QelCGraph1.dll"};
 
 }  // namespace
 
 QString DownloadPackFile(int n) {
-  return n >= 1 && n <= DownloadablePackCount ? QString::fromLatin1(downloadFiles[n - 1]) : QString();
+  return n >= 1 && n <= DownloadablePackCount ? QString::fromLatin1(downloadFiles[n - 1])
+                                              : QString();
 }
 
 QUrl DownloadServer() { return ConfiguredAddress("Downloads/Server"); }

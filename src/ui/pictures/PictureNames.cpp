@@ -13,7 +13,7 @@ constexpr std::array<const char*, 11> dayParts{"",     "01Mo", "02Tu", "03We", "
                                                "06Su", "07Su", "08XX", "09XX", "10XX"};
 constexpr std::array<const char*, 7> colourParts{"Gr", "Re", "Or", "Ye", "B1", "B2", "Fi"};
 constexpr std::array<const char*, 5> suitSymbols{"", "Cher", "Bubi", "Kres", "Piki"};
-constexpr std::array<const char*, 8> markColours{"Black", "Red",    "Navy", "Green",
+constexpr std::array<const char*, 8> markColours{"Black",  "Red",    "Navy", "Green",
                                                  "Yellow", "Violet", "Aqua", "Orang"};
 
 }  // namespace
@@ -30,7 +30,8 @@ QString BackName(int back, const QString& tag, const QString& suffix, bool rotat
 
 QString BackgroundName(int pattern, int colour, bool smallWindow) {
   return QStringLiteral("Fon%1").arg(pattern, 2, 10, QLatin1Char('0')) +
-         QString::fromLatin1(colourParts.at(colour)) + (smallWindow ? QString() : QStringLiteral("B"));
+         QString::fromLatin1(colourParts.at(colour)) +
+         (smallWindow ? QString() : QStringLiteral("B"));
 }
 
 QString BuiltInBackgroundName(bool smallWindow) {

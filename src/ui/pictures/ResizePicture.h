@@ -8,7 +8,8 @@ namespace vantor::pictures {
 // Raised for a picture that is neither RGB nor RGBA (palette, grey, mono).
 class UnsupportedPictureFormat : public std::runtime_error {
  public:
-  UnsupportedPictureFormat() : std::runtime_error("Only COLOR_RGBALPHA and COLOR_RGB formats are supported") {}
+  UnsupportedPictureFormat()
+      : std::runtime_error("Only COLOR_RGBALPHA and COLOR_RGB formats are supported") {}
 };
 
 // Bilinear resampling, alpha included: each target pixel maps back to

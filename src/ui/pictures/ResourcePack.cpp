@@ -33,14 +33,16 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const QString& file) {
   static std::atomic<int> opened{0};
   const QString root = QStringLiteral("/vantor/pack%1").arg(++opened);
   std::unique_ptr<ResourcePack> result(new ResourcePack(std::move(data), root));
-  if (!QResource::registerResource(reinterpret_cast<const uchar*>(result->data_.constData()), root)) {
+  if (!QResource::registerResource(reinterpret_cast<const uchar*>(result->data_.constData()),
+                                   root)) {
     result->root_.clear();
     return nullptr;
   }
   return result;
 }
 
-ResourcePack::ResourcePack(QByteArray data, QString root) : data_(std::move(data)), root_(std::move(root)) {}
+ResourcePack::ResourcePack(QByteArray data, QString root)
+    : data_(std::move(data)), root_(std::move(root)) {}
 
 ResourcePack::~ResourcePack() {
   if (!root_.isEmpty())

@@ -43,16 +43,16 @@ bool LoadPattern(BackgroundChoice& choice, bool smallWindow, QImage& picture) {
 }  // namespace
 
 QColor BackgroundColour(const BackgroundChoice& choice, bool graphicsDesign) {
-  static const std::array<QColor, 7> plain{QColor(0, 128, 0),   QColor(128, 0, 0),   QColor(128, 64, 0),
-                                           QColor(128, 128, 0), QColor(0, 128, 128), QColor(0, 0, 128),
-                                           QColor(128, 0, 128)};
+  static const std::array<QColor, 7> plain{
+      QColor(0, 128, 0),   QColor(128, 0, 0), QColor(128, 64, 0), QColor(128, 128, 0),
+      QColor(0, 128, 128), QColor(0, 0, 128), QColor(128, 0, 128)};
   if (graphicsDesign) return QColor(120, 0, 200);
   if (choice.Pattern <= 0 || choice.Colour < 0 || choice.Colour >= 7) return plain[0];
   return plain[choice.Colour];
 }
 
-bool LoadBackground(bool graphicsDesign, BackgroundChoice& choice, bool smallWindow, QSize clientArea,
-                    Background& background) {
+bool LoadBackground(bool graphicsDesign, BackgroundChoice& choice, bool smallWindow,
+                    QSize clientArea, Background& background) {
   bool found = true;
   QImage picture;
   if (graphicsDesign) {

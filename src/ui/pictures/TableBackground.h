@@ -27,7 +27,7 @@ QColor BackgroundColour(const BackgroundChoice& choice, bool graphicsDesign);
 // chosen pattern and colour. A missing pack gives one notice, resets the
 // choice (designs off; or pattern 2, colour 0) and returns false with the
 // built-in picture loaded.
-bool LoadBackground(bool graphicsDesign, BackgroundChoice& choice, bool smallWindow, QSize clientArea,
-                    Background& background);
+bool LoadBackground(bool graphicsDesign, BackgroundChoice& choice, bool smallWindow,
+                    QSize clientArea, Background& background);
 
 }  // namespace vantor::pictures

@@ -31,7 +31,8 @@ ProfileMenuTexts ListProfiles(const ClubFile& club, int ranking) {
   ProfileMenuTexts menu;
   menu.Header = UiText(Text(ClubListHeader, ranking));
   for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
-    menu.Buttons[slot - 1] = FitCaption(ProfileButtonText(lines[slot - 1], ranking), ButtonTextLimit, width);
+    menu.Buttons[slot - 1] =
+        FitCaption(ProfileButtonText(lines[slot - 1], ranking), ButtonTextLimit, width);
   }
   for (int place = 1; place <= ClubPanelCount; ++place) {
     menu.Panels[place - 1] =

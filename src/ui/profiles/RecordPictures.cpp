@@ -37,7 +37,8 @@ QPainterPath StarPath(QPointF centre, double outer, double inner, int points, do
   for (int i = 0; i < 2 * points; ++i) {
     const double radius = i % 2 == 0 ? outer : inner;
     const double angle = turn - Pi / 2 + i * Pi / points;
-    const QPointF corner(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    const QPointF corner(centre.x() + radius * std::cos(angle),
+                         centre.y() + radius * std::sin(angle));
     if (i == 0) {
       star.moveTo(corner);
     } else {
@@ -51,7 +52,8 @@ QPainterPath StarPath(QPointF centre, double outer, double inner, int points, do
 // A twinkle that circles the picture once in every run of the frames.
 void DrawSparkle(QPainter& painter, int frame, QPointF centre, double orbit) {
   const double angle = 2 * Pi * frame / RecordPictureFrames;
-  const QPointF at(centre.x() + orbit * std::cos(angle), centre.y() + orbit * 0.6 * std::sin(angle));
+  const QPointF at(centre.x() + orbit * std::cos(angle),
+                   centre.y() + orbit * 0.6 * std::sin(angle));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 230));
   painter.drawPath(StarPath(at, 9, 2, 4, angle));
@@ -167,9 +169,11 @@ QImage MedalPicture(int place) {
   Smooth(painter);
   painter.setPen(QPen(QColor(60, 20, 20), 1));
   painter.setBrush(QColor(170, 30, 40));
-  painter.drawPolygon(QPolygonF({QPointF(14, 0), QPointF(30, 0), QPointF(38, 34), QPointF(24, 34)}));
+  painter.drawPolygon(
+      QPolygonF({QPointF(14, 0), QPointF(30, 0), QPointF(38, 34), QPointF(24, 34)}));
   painter.setBrush(QColor(30, 60, 150));
-  painter.drawPolygon(QPolygonF({QPointF(34, 0), QPointF(50, 0), QPointF(40, 34), QPointF(26, 34)}));
+  painter.drawPolygon(
+      QPolygonF({QPointF(34, 0), QPointF(50, 0), QPointF(40, 34), QPointF(26, 34)}));
   const QColor metal = MedalMetal(place);
   const QRectF disc(6, 28, 52, 52);
   QRadialGradient shine(disc.center() - QPointF(8, 8), 34);

@@ -21,7 +21,8 @@ constexpr int ColumnWidths[] = {45, 65, 210, 45, 55, 55, 80};
 int chosenFile = 0;
 
 QString FileItem(const HistoryFileItem& file) {
-  return UiText(texts::File) + "I" + QString("%1").arg(file.Number, 4, 10, QChar('0')) + " " + file.Date;
+  return UiText(texts::File) + "I" + QString("%1").arg(file.Number, 4, 10, QChar('0')) + " " +
+         file.Date;
 }
 
 }  // namespace
@@ -64,9 +65,9 @@ TFHistory::TFHistory(const QString& programFolder, QWidget* parent)
   stringGrid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
   stringGrid1_->verticalHeader()->hide();
   stringGrid1_->verticalHeader()->setDefaultSectionSize(20);
-  stringGrid1_->setHorizontalHeaderLabels({UiText(texts::Time), UiText(texts::Date), UiText(texts::Player),
-                                           UiText(texts::Games), UiText(texts::Result),
-                                           UiText(texts::Rating), UiText(texts::Type)});
+  stringGrid1_->setHorizontalHeaderLabels(
+      {UiText(texts::Time), UiText(texts::Date), UiText(texts::Player), UiText(texts::Games),
+       UiText(texts::Result), UiText(texts::Rating), UiText(texts::Type)});
   for (int column = 0; column < static_cast<int>(std::size(ColumnWidths)); ++column) {
     stringGrid1_->setColumnWidth(column, ColumnWidths[column]);
   }
@@ -102,7 +103,7 @@ void TFHistory::ShowFile(int row) {
   stringGrid1_->setRowCount(static_cast<int>(records.size()));
   for (int r = 0; r < static_cast<int>(records.size()); ++r) {
     const HistoryRow& record = records[r];
-    const QString cells[] = {record.Time,   record.Date,   record.Player,         record.Games,
+    const QString cells[] = {record.Time,   record.Date,   record.Player,        record.Games,
                              record.Result, record.Rating, KindWord(record.Kind)};
     for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -113,7 +114,8 @@ void TFHistory::ShowFile(int row) {
   }
   // A single game is not singled out.
   const bool highlight = records.size() > 1;
-  stringGrid1_->setSelectionMode(highlight ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+  stringGrid1_->setSelectionMode(highlight ? QAbstractItemView::SingleSelection
+                                           : QAbstractItemView::NoSelection);
   if (highlight) stringGrid1_->selectRow(0);
 }
 

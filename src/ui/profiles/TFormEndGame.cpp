@@ -27,8 +27,9 @@ std::string_view TFormEndGame::Sound(int place) {
 QStringList TFormEndGame::Lines(int place, int cycleScore, bool lanGame) {
   const QString result = UiText(texts::Result) + ": " + QString::number(cycleScore);
   if (place == 1) {
-    return {UiText(texts::Congratulations), UiText(texts::YourResultTheBest), result,
-            UiText(lanGame ? texts::YouBecomeABachelorOfTheOrder : texts::YouBecomeAMasterOfTheOrder)};
+    return {
+        UiText(texts::Congratulations), UiText(texts::YourResultTheBest), result,
+        UiText(lanGame ? texts::YouBecomeABachelorOfTheOrder : texts::YouBecomeAMasterOfTheOrder)};
   }
   if (place >= 2) {
     return {UiText(texts::Congratulations), UiText(texts::GoodResult), result,

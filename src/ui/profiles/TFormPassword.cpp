@@ -60,8 +60,7 @@ QString Padded(const QString& text, int width) { return text.leftJustified(width
 void FitOnOneLine(QWidget* control, const QString& text, int width) {
   constexpr int smallestPixels = 9;
   QFont font = control->font();
-  while (font.pixelSize() > smallestPixels &&
-         QFontMetrics(font).horizontalAdvance(text) > width) {
+  while (font.pixelSize() > smallestPixels && QFontMetrics(font).horizontalAdvance(text) > width) {
     font.setPixelSize(font.pixelSize() - 1);
   }
   control->setFont(font);

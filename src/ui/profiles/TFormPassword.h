@@ -24,7 +24,7 @@ struct LanEntry {
   int Role = 1;     // 1 server, 2 client
   QString Address;  // the server's address, for a client
   quint16 Port = 0;
-  QString Name;     // the player's name as the LAN messages carry it
+  QString Name;  // the player's name as the LAN messages carry it
 };
 // Opens the LAN game of the entry and shows the wait window; true when the
 // wait ended with the game about to start.
@@ -63,8 +63,8 @@ class TFormPassword : public QDialog {
   QLineEdit* Edit4() const { return edit4_; }  // the server's address
   QLineEdit* Edit5() const { return edit5_; }  // the port
   QSpinBox* SpinEdit1() const { return spinEdit1_; }
-  TQelCardsButton* Button3() const { return button3_; }  // this computer's addresses
-  TQelCardsButton* Button4() const { return button4_; }  // help on network games
+  TQelCardsButton* Button3() const { return button3_; }         // this computer's addresses
+  TQelCardsButton* Button4() const { return button4_; }         // help on network games
   QLineEdit* EditIP(int n) const { return editIP_.at(n - 1); }  // n = 1..6
 
   // The player let in, once the window has closed with Ok.

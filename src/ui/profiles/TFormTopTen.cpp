@@ -32,7 +32,8 @@ std::vector<TopTenRow> TopTenRows(const ClubLines& lines) {
   std::vector<TopTenRow> rows;
   for (int place = 1; place <= ClubPlaceCount; ++place) {
     const std::string& line = lines[FirstClubLine + place - 2];
-    rows.push_back({QString::number(place) + ".", FromRecordBytes(Columns(line, 1, NameWidth)).trimmed(),
+    rows.push_back({QString::number(place) + ".",
+                    FromRecordBytes(Columns(line, 1, NameWidth)).trimmed(),
                     FromRecordBytes(Columns(line, NameWidth + 1, ClubLineLength)).trimmed(),
                     place <= 3 ? Red : Navy});
   }

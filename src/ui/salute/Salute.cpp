@@ -70,9 +70,7 @@ bool PlaySalute(QWidget* window, QPoint centre) {
   return true;
 }
 
-SaluteOnButtons::SaluteOnButtons() {
-  qApp->installEventFilter(this);
-}
+SaluteOnButtons::SaluteOnButtons() { qApp->installEventFilter(this); }
 
 bool SaluteOnButtons::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonRelease || !CurrentSettings().SaluteButtons) return false;

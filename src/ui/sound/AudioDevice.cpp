@@ -1,12 +1,11 @@
 #include "AudioDevice.h"
 
-#include <functional>
-#include <utility>
-
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
 #include <QSemaphore>
+#include <functional>
+#include <utility>
 
 #include "MelodyRenderer.h"
 #include "WavClip.h"
@@ -72,7 +71,8 @@ class AudioWorker : public QObject {
   // Plays the PCM on the default device. `ended` runs exactly once: with true
   // when the sound has played out, with false when there is no device or the
   // sink fails. The sink while it plays, else null.
-  QAudioSink* Play(const QAudioFormat& format, const QByteArray& pcm, std::function<void(bool)> ended) {
+  QAudioSink* Play(const QAudioFormat& format, const QByteArray& pcm,
+                   std::function<void(bool)> ended) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
       ended(false);
@@ -134,7 +134,8 @@ void AudioDevice::PlayClip(const QByteArray& wav, bool wait) {
   const std::optional<WavClip> clip = ReadWav(wav);
   if (!clip) return;
   auto heard = std::make_shared<QSemaphore>();
-  QMetaObject::invokeMethod(worker_, [worker = worker_, clip = *clip, heard] { worker->PlayClip(clip, heard); });
+  QMetaObject::invokeMethod(
+      worker_, [worker = worker_, clip = *clip, heard] { worker->PlayClip(clip, heard); });
   if (wait) heard->tryAcquire(1, clip->DurationMs() + HearingMarginMs);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
-
 #include <QObject>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "SoundOutput.h"
 

@@ -27,7 +27,8 @@ bool WriteMelodyFile() {
   QFile song(":/sounds/MidiSong");
   if (!song.open(QIODevice::ReadOnly)) return false;
   QSaveFile file(MelodyFile());
-  return file.open(QIODevice::WriteOnly) && file.write(song.readAll()) == song.size() && file.commit();
+  return file.open(QIODevice::WriteOnly) && file.write(song.readAll()) == song.size() &&
+         file.commit();
 }
 
 void StartRestartTimer() {

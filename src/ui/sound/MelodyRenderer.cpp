@@ -1,27 +1,29 @@
 #include "MelodyRenderer.h"
 
+#include <fluidsynth.h>
+
+#include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include <QFileInfo>
-#include <QtEndian>
-#include <fluidsynth.h>
-
 namespace vantor {
 namespace {
 
-constexpr float Peak = 0.5F;                  // the melody stays under the effects
-constexpr int MaxSeconds = 5 * 60;            // a damaged file must not render forever
-constexpr int ReleaseSeconds = 3;             // the last notes ring out
-constexpr float Silence = 1.0F / 4096;        // -72 dB
+constexpr float Peak = 0.5F;            // the melody stays under the effects
+constexpr int MaxSeconds = 5 * 60;      // a damaged file must not render forever
+constexpr int ReleaseSeconds = 3;       // the last notes ring out
+constexpr float Silence = 1.0F / 4096;  // -72 dB
 constexpr int Block = 1024;
 
 template <auto Delete>
 struct Deleter {
   template <typename T>
-  void operator()(T* p) const { Delete(p); }
+  void operator()(T* p) const {
+    Delete(p);
+  }
 };
 using Settings = std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>>;
 using Synth = std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>>;
@@ -45,7 +47,8 @@ std::vector<float> Synthesise(const QString& midiFile, const QString& soundFont)
   // Chorus costs a sixth of the rendering and adds little to this band.
   fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
   Synth synth(new_fluid_synth(settings.get()));
-  if (!synth || fluid_synth_sfload(synth.get(), soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+  if (!synth ||
+      fluid_synth_sfload(synth.get(), soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
     return {};
   }
   Player player(new_fluid_player(synth.get()));
@@ -76,8 +79,9 @@ std::vector<float> Synthesise(const QString& midiFile, const QString& soundFont)
 }  // namespace
 
 QString FindSoundFont() {
-  for (const char* path : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                           "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
+  for (const char* path :
+       {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+        "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
     if (QFileInfo(path).isReadable()) return path;
   }
   return {};

@@ -32,7 +32,8 @@ SoundOutput& CurrentSoundOutput() {
 
 void PlaySoundEffect(std::string_view name, bool wait) {
   if (!soundOn) return;
-  const QString path = ":/sounds/" + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const QString path =
+      ":/sounds/" + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   QFile effect(path);
   if (!QFileInfo(path).isFile() || !effect.open(QIODevice::ReadOnly)) return;
   CurrentSoundOutput().PlayClip(effect.readAll(), wait);

@@ -4,10 +4,9 @@
 // Everything here runs on the game thread; without a sound device it all
 // plays silently and never holds the game up.
 
+#include <QString>
 #include <functional>
 #include <string_view>
-
-#include <QString>
 
 #include "CardCode.h"
 #include "TextCatalogue.h"

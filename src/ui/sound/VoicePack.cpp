@@ -1,9 +1,8 @@
-#include <array>
-#include <optional>
-
 #include <QDir>
 #include <QFile>
 #include <QResource>
+#include <array>
+#include <optional>
 
 #include "CardPictureName.h"
 #include "ProgramFolder.h"
@@ -22,7 +21,8 @@ constexpr std::array<const char*, LanguageCount> LanguageParts = {
 
 QString FindPack() {
   const QDir folder(ProgramFolder());
-  for (const QString& path : {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
+  for (const QString& path :
+       {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
     if (QFile::exists(path)) return path;
   }
   return {};
@@ -45,7 +45,8 @@ std::optional<QByteArray> ReadRecording(const QString& name) {
 QString VoiceName(CardCode card, LangIndex language) {
   const std::string picture = CardPictureName(card);
   if (picture.empty()) return {};
-  return QString::fromStdString(picture) + "Voice" + LanguageParts[static_cast<std::size_t>(language)];
+  return QString::fromStdString(picture) + "Voice" +
+         LanguageParts[static_cast<std::size_t>(language)];
 }
 
 bool SpeakCard(CardCode card) {

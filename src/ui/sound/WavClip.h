@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QAudioFormat>
 #include <QByteArray>
+#include <optional>
 
 namespace vantor {
 

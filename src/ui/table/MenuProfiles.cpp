@@ -5,8 +5,8 @@
 #include "LanServer.h"
 #include "ProgramFolder.h"
 #include "TFHistory.h"
-#include "TFormTopTen.h"
 #include "TForm1.h"
+#include "TFormTopTen.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
 
@@ -14,7 +14,8 @@ namespace vantor {
 
 void TForm1::CreateProfileControls() {
   for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
-    connect(profileButtons_[slot - 1], &QPushButton::clicked, this, [this, slot] { ProfileButtonClick(slot); });
+    connect(profileButtons_[slot - 1], &QPushButton::clicked, this,
+            [this, slot] { ProfileButtonClick(slot); });
   }
   connect(button6_, &QPushButton::clicked, this, [this] { ProfileButtonClick(NewPlayerSlot); });
   for (int place = 1; place <= ClubPanelCount; ++place) {
@@ -34,7 +35,8 @@ void TForm1::PlaceClubPanels() {
   const int h = scale_.ScaleSize(30);
   for (int place = 1; place <= ClubPanelCount; ++place) {
     TQelCardsButton* panel = clubPanels_[place - 1];
-    panel->setGeometry(WindowScale::Round(230 * scale_.Sx), WindowScale::Round(90 * scale_.Sy) + (place - 1) * h,
+    panel->setGeometry(WindowScale::Round(230 * scale_.Sx),
+                       WindowScale::Round(90 * scale_.Sy) + (place - 1) * h,
                        WindowScale::Round(300 * scale_.Sx), h);
     panel->SetColorSB(panel4_->ColorSB());
     panel->SetFontColor(panel4_->FontColor());
@@ -44,11 +46,14 @@ void TForm1::PlaceClubPanels() {
 }
 
 void TForm1::ListProfiles() {
-  const ProfileMenuTexts menu = vantor::ListProfiles(ClubFileFor(settings_.LanMode), settings_.ClubRanking);
+  const ProfileMenuTexts menu =
+      vantor::ListProfiles(ClubFileFor(settings_.LanMode), settings_.ClubRanking);
   panel4_->setText(menu.Header);
-  for (int slot = 1; slot <= ProfileSlotCount; ++slot) profileButtons_[slot - 1]->setText(menu.Buttons[slot - 1]);
+  for (int slot = 1; slot <= ProfileSlotCount; ++slot)
+    profileButtons_[slot - 1]->setText(menu.Buttons[slot - 1]);
   PlaceClubPanels();
-  for (int place = 1; place <= ClubPanelCount; ++place) clubPanels_[place - 1]->setText(menu.Panels[place - 1]);
+  for (int place = 1; place <= ClubPanelCount; ++place)
+    clubPanels_[place - 1]->setText(menu.Panels[place - 1]);
 }
 
 void TForm1::ProfileButtonClick(int slot) {

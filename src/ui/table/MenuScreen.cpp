@@ -74,7 +74,8 @@ void TForm1::CreateMenuControls() {
   imageSvRight_ = box("ImageSvRight");
   gifMenu_ = {box("GifMenu1"), box("GifMenu2")};
   clocks_ = {box("ImageClockD"), box("ImageClockA")};
-  for (int i = 0; i < 5; ++i) profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
+  for (int i = 0; i < 5; ++i)
+    profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
   button6_ = button("Button6");
   panel4_ = button("Panel4");
   panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,14 +102,14 @@ void TForm1::CreateMenuControls() {
     buffer->setData(data);
     gifMovies_[i] = new QMovie(buffer, QByteArray(), this);
     PictureBox* target = gifMenu_[i];
-    connect(gifMovies_[i], &QMovie::frameChanged, this, [this, i, target] {
-      DrawFitted(target, gifMovies_[i]->currentImage());
-    });
+    connect(gifMovies_[i], &QMovie::frameChanged, this,
+            [this, i, target] { DrawFitted(target, gifMovies_[i]->currentImage()); });
   }
 }
 
 void TForm1::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
-  button->setGeometry(WindowScale::Round(left * scale_.Sx), top, WindowScale::Round(width * scale_.Sx), height);
+  button->setGeometry(WindowScale::Round(left * scale_.Sx), top,
+                      WindowScale::Round(width * scale_.Sx), height);
   button->show();
 }
 
@@ -126,7 +127,8 @@ void TForm1::StyleMenuButtons() {
     font.setBold(true);
     button->setFont(font);
   };
-  for (TQelCardsButton* profile : profileButtons_) style(profile, TColorSB::DNavy, QColor(0, 255, 255));
+  for (TQelCardsButton* profile : profileButtons_)
+    style(profile, TColorSB::DNavy, QColor(0, 255, 255));
   style(button6_, TColorSB::DNavy, QColor(0, 255, 255));
   for (TQelCardsButton* red : {button9_, button10_, button11_, bHistory_, bMode_}) {
     style(red, TColorSB::DRed, Qt::white);
@@ -149,7 +151,8 @@ void TForm1::LayoutMenuScreen() {
   if (settings_.PackMenuScreen != backgroundDesign_) LoadBackground(settings_.PackMenuScreen);
   StyleMenuButtons();
 
-  const QRect title(WindowScale::Round(230 * scale_.Sx), WindowScale::Round(90 * scale_.Sy) - scale_.ScaleSize(5),
+  const QRect title(WindowScale::Round(230 * scale_.Sx),
+                    WindowScale::Round(90 * scale_.Sy) - scale_.ScaleSize(5),
                     WindowScale::Round(300 * scale_.Sx), 3 * h);
   imTitle_->Place(title);
   DrawFitted(imTitle_, pictures::ProgramPicture("GTitle"));
@@ -168,9 +171,11 @@ void TForm1::LayoutMenuScreen() {
   DrawCaptionLogo();
   DrawClubLabel();
 
-  const int animationTop = WindowScale::Round(290 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
+  const int animationTop =
+      WindowScale::Round(290 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
   const int lean = WindowScale::Round((scale_.Sx - 1) * 80);
-  const int animationLeft[2] = {WindowScale::Round(7 * scale_.Sx) + lean, WindowScale::Round(592 * scale_.Sx) + lean};
+  const int animationLeft[2] = {WindowScale::Round(7 * scale_.Sx) + lean,
+                                WindowScale::Round(592 * scale_.Sx) + lean};
   for (int i = 0; i < 2; ++i) {
     gifMenu_[i]->Place(QRect(animationLeft[i], animationTop, AnimationWidth, AnimationHeight));
     gifMenu_[i]->show();
@@ -183,15 +188,18 @@ void TForm1::LayoutMenuScreen() {
   LoadClocks();
   DrawClocks();
   ListProfiles();
-  for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_}) control->lower();
+  for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_})
+    control->lower();
   update();
 }
 
 void TForm1::PlaceSidePanels() {
   const int top = WindowScale::Round(30 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
   const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
-  imageSvLeft_->Place(QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
-  imageSvRight_->Place(QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
+  imageSvLeft_->Place(
+      QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
+  imageSvRight_->Place(
+      QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
   const QImage panel = pictures::ProgramPicture("Candles");
   for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
     if (!panel.isNull()) {
@@ -231,8 +239,10 @@ void TForm1::LoadClocks() {
   clockPictures_.clear();
   if (scale_.S < ClockScale) return;
   clockFace_ = QTime::currentTime().second() % 7 + 1;
-  const std::unique_ptr<pictures::ResourcePack> pack = pictures::ResourcePack::Open("QelCGraph1.dll");
-  QStringList names{"GClockBG", "GBClockP", ClockFaces[clockFace_ - 1], QString(ClockFaces[clockFace_ - 1]) + "M"};
+  const std::unique_ptr<pictures::ResourcePack> pack =
+      pictures::ResourcePack::Open("QelCGraph1.dll");
+  QStringList names{"GClockBG", "GBClockP", ClockFaces[clockFace_ - 1],
+                    QString(ClockFaces[clockFace_ - 1]) + "M"};
   for (int digit = 0; digit <= 9; ++digit) names << QString("GBClock%1").arg(digit);
   for (const QString& name : names) {
     const QImage picture = pack ? pack->Picture(name) : QImage();
@@ -287,16 +297,21 @@ void TForm1::DrawClocks() {
 }
 
 void TForm1::DrawCaptionLogo() {
-  imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400), scale_.ScaleSize(70)));
-  DrawFitted(imCaption_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
+  imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400),
+                          scale_.ScaleSize(70)));
+  DrawFitted(imCaption_,
+             RecolourLogo(pictures::ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
   imCaption_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }
 
 void TForm1::DrawClubLabel() {
-  imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350), scale_.ScaleSize(40)));
+  imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350),
+                        scale_.ScaleSize(40)));
   imElite_->RepaintFromBackground();
   if (!table_.StartScreenUp) {
-    DrawFitted(imElite_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")), settings_.LogoColour));
+    DrawFitted(imElite_, RecolourLogo(pictures::ProgramPicture(
+                                          LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")),
+                                      settings_.LogoColour));
   }
   imElite_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }

@@ -24,7 +24,8 @@ int SpacingCorrection(QChar letter) {
 
 int TitleWidth(const QString& title, const QFontMetrics& metrics) {
   int width = 0;
-  for (const QChar letter : title) width += metrics.horizontalAdvance(letter) + SpacingCorrection(letter);
+  for (const QChar letter : title)
+    width += metrics.horizontalAdvance(letter) + SpacingCorrection(letter);
   return width;
 }
 
@@ -36,7 +37,8 @@ QImage StartPicture(QSize client, const QString& title, int letters, int glow) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.scale(static_cast<double>(client.width()) / BaseWidth, static_cast<double>(client.height()) / BaseHeight);
+  painter.scale(static_cast<double>(client.width()) / BaseWidth,
+                static_cast<double>(client.height()) / BaseHeight);
   painter.setPen(QPen(QColor(200, 160, 40), 3));
   painter.drawRect(12, 12, BaseWidth - 25, BaseHeight - 25);
   painter.setPen(QPen(QColor(140, 20, 20), 2));

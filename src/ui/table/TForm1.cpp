@@ -19,15 +19,15 @@
 #include "LanguageTables.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
+#include "ProgramPictures.h"
 #include "SettingsFile.h"
 #include "Sound.h"
-#include "ProgramPictures.h"
-#include "TableBackground.h"
 #include "TFormCount.h"
-#include "TFormTorg.h"
-#include "TableFlight.h"
 #include "TFormLink.h"
+#include "TFormTorg.h"
 #include "TQelCardsButton.h"
+#include "TableBackground.h"
+#include "TableFlight.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -76,7 +76,8 @@ TForm1::~TForm1() = default;
 void TForm1::SetWindowSize(int sizeIndex) {
   settings_.WindowSize = sizeIndex;
   const QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-  const QSize maximised = display != nullptr ? display->availableGeometry().size() : QSize(BaseWidth, BaseHeight);
+  const QSize maximised =
+      display != nullptr ? display->availableGeometry().size() : QSize(BaseWidth, BaseHeight);
   const QSize client = ClientSizeOf(sizeIndex, maximised);
   scale_ = ScaleOf(sizeIndex, maximised);
   LoadCards();
@@ -129,7 +130,8 @@ void TForm1::LoadCards() {
 }
 
 void TForm1::ChooseDealBack() {
-  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne : pictures::BackChange::ByWeekday);
+  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne
+                                            : pictures::BackChange::ByWeekday);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -160,7 +162,8 @@ void TForm1::CreatePopupMenu() {
   help_ = add("Help", &TForm1::ShowComesLater);
   book_ = add("Book", &TForm1::ShowComesLater);
   about_ = add("About", &TForm1::ShowComesLater);
-  for (QAction* action : {quit_, genCount_, changeName_, mConv_, mRadio_, mChat_}) action->setEnabled(false);
+  for (QAction* action : {quit_, genCount_, changeName_, mConv_, mRadio_, mChat_})
+    action->setEnabled(false);
 }
 
 void TForm1::ApplyLanguage() {
@@ -253,7 +256,8 @@ void TForm1::ShowBidDialog() {
 
 bool TForm1::ConfirmLeaving(const QString& question) {
   PlayTableSound("WOpenFo", false);
-  QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox box(QMessageBox::Question, windowTitle(), question,
+                  QMessageBox::Yes | QMessageBox::No, this);
   box.button(QMessageBox::Yes)->setText(UiText(texts::Yes));
   box.button(QMessageBox::No)->setText(UiText(texts::No));
   box.setDefaultButton(QMessageBox::No);
@@ -265,7 +269,8 @@ void TForm1::QuitClick() {
     PlayTableSound("WOpenFo", false);
     return;
   }
-  const QString question = UiText(texts::YouWantToLeaveInTheMainMenu) + "\n" + UiText(texts::AllDatasForWantOfItWillBeLost);
+  const QString question = UiText(texts::YouWantToLeaveInTheMainMenu) + "\n" +
+                           UiText(texts::AllDatasForWantOfItWillBeLost);
   if (!ConfirmLeaving(question)) return;
   // Ticks went on while the question was open; the game may have ended meanwhile.
   if (!table_.State.GameRunning) return;
@@ -279,7 +284,9 @@ void TForm1::GenCountClick() {
   ShowGameInfo();
 }
 
-void TForm1::ShowComesLater() { ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this); }
+void TForm1::ShowComesLater() {
+  ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this);
+}
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (table_.StartScreenUp) {
@@ -301,7 +308,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (table_.State.GameRunning) {
-    const QString question = UiText(texts::YouWantToLeaveFromGame) + " " + UiText(texts::AllDatasForWantOfItWillBeLost);
+    const QString question =
+        UiText(texts::YouWantToLeaveFromGame) + " " + UiText(texts::AllDatasForWantOfItWillBeLost);
     if (!ConfirmLeaving(question)) {
       event->ignore();
       return;
@@ -320,9 +328,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  popupMenu1_->popup(event->globalPos());
-}
+void TForm1::contextMenuEvent(QContextMenuEvent* event) { popupMenu1_->popup(event->globalPos()); }
 
 void TForm1::ShowGameInfo() {
   const TCount count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);

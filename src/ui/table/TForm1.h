@@ -9,17 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "CardPictures.h"
 #include "ChatStrip.h"
 #include "HiddenHandsToggle.h"
 #include "LanSession.h"
 #include "OptionsHost.h"
 #include "PlayerSession.h"
-#include "TFormPassword.h"
 #include "ProfileMenu.h"
+#include "Settings.h"
+#include "TFormPassword.h"
 #include "Table.h"
 #include "TableEffects.h"
-#include "CardPictures.h"
-#include "Settings.h"
 #include "WindowScale.h"
 
 class QMenu;
@@ -84,7 +84,8 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   void HideTable();
   void DrawHand(SeatIndex seat, bool reveal);
   // colour: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet.
-  void DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder, bool pointer);
+  void DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder,
+                        bool pointer);
   // A number of EraseField clears its field, KeepField leaves it as it is.
   static constexpr int EraseField = -1000000;
   static constexpr int KeepField = -2000000;
@@ -240,12 +241,13 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   std::array<TQelCardsButton*, 5> profileButtons_{};  // Button1..Button5
   TQelCardsButton* button6_ = nullptr;                // "New Player"
   TQelCardsButton* panel4_ = nullptr;                 // club header
-  std::array<TQelCardsButton*, ClubPanelCount> clubPanels_{};  // Panel1..Panel3, the club's first places
-  TQelCardsButton* button9_ = nullptr;                // "Top Ten"
+  std::array<TQelCardsButton*, ClubPanelCount>
+      clubPanels_{};                    // Panel1..Panel3, the club's first places
+  TQelCardsButton* button9_ = nullptr;  // "Top Ten"
   TQelCardsButton* bHistory_ = nullptr;
-  TQelCardsButton* button10_ = nullptr;               // "Options"
+  TQelCardsButton* button10_ = nullptr;  // "Options"
   TQelCardsButton* bMode_ = nullptr;
-  TQelCardsButton* button11_ = nullptr;               // "Exit"
+  TQelCardsButton* button11_ = nullptr;  // "Exit"
   int clockFace_ = 1;
   QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 
@@ -261,9 +263,9 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   TQelCardsButton* button7_ = nullptr;
   TQelCardsButton* button8_ = nullptr;
   TFormTorg* formTorg_ = nullptr;
-  QLineEdit* edit1_ = nullptr;     // the chat line
+  QLineEdit* edit1_ = nullptr;      // the chat line
   QPushButton* bitBtn1_ = nullptr;  // sends it
-  ChatStrip localChat_;            // the strip in a game against the computer
+  ChatStrip localChat_;             // the strip in a game against the computer
   HiddenHandsToggle hiddenHands_;
 
   std::unique_ptr<LanServer> lanServer_;

@@ -6,9 +6,9 @@
 
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
-#include "WindowScale.h"
 #include "UiText.h"
 #include "WindowFont.h"
+#include "WindowScale.h"
 
 namespace vantor {
 

@@ -39,8 +39,8 @@ QFont ButtonFont(int pixels) {
 }  // namespace
 
 TFormTorg::TFormTorg(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint) {
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName("TFormTorg");
   setFixedSize(300, 105);
   setModal(false);
@@ -76,7 +76,8 @@ void TFormTorg::Prepare(int partnerBid, bool styled) {
   setWindowTitle(UiText(texts::Trade));
   setAutoFillBackground(true);
   QPalette palette = QDialog::palette();
-  palette.setColor(QPalette::Window, styled ? QColor(Qt::black) : QWidget::palette().color(QPalette::Button));
+  palette.setColor(QPalette::Window,
+                   styled ? QColor(Qt::black) : QWidget::palette().color(QPalette::Button));
   setPalette(palette);
   for (int n = 1; n <= NilButton; ++n) {
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(bitBtn_[n - 1]),
@@ -122,7 +123,8 @@ void TFormTorg::keyPressEvent(QKeyEvent* event) {
   } else if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
     typing_.stop();
     typed_ = key[0].digitValue();
-    const bool twoDigitsPossible = typed_ == 1 && (MayChoose(10) || MayChoose(11) || MayChoose(12) || MayChoose(13));
+    const bool twoDigitsPossible =
+        typed_ == 1 && (MayChoose(10) || MayChoose(11) || MayChoose(12) || MayChoose(13));
     if (twoDigitsPossible) {
       typing_.start();
     } else {

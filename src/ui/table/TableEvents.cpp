@@ -6,16 +6,16 @@
 #include "Hand.h"
 #include "HandSpread.h"
 #include "PictureBox.h"
-#include "Salute.h"
 #include "ProgramPictures.h"
+#include "Salute.h"
 #include "Scoring.h"
 #include "Sound.h"
 #include "TForm1.h"
 #include "TableSounds.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
-#include "UiText.h"
 #include "TrickPlay.h"
+#include "UiText.h"
 
 namespace vantor {
 namespace {
@@ -25,7 +25,6 @@ int BidSum(const TableState& state, int team) {
   auto bid = [&](int seat) { return state.Bids[seat] == NotBid ? 0 : state.Bids[seat]; };
   return bid(first) + bid(first + 2);
 }
-
 
 }  // namespace
 
@@ -42,7 +41,8 @@ void TForm1::HandDealt() {
   for (int seat = 1; seat <= SeatCount; ++seat) {
     DrawHand(seat, false);
     const bool first = seat == state.FirstBidder;
-    DrawSpeechBubble(seat, QString::fromStdString(table_.Seating.SeatNames[seat]), 'y', first, first);
+    DrawSpeechBubble(seat, QString::fromStdString(table_.Seating.SeatNames[seat]), 'y', first,
+                     first);
   }
   for (int board = 1; board <= 2; ++board) {
     DrawScoreBoard(board, state.TeamScore[board], true, EraseField, EraseField);
@@ -56,7 +56,8 @@ void TForm1::HandDealt() {
 void TForm1::BidShown(SeatIndex seat) {
   const TableState& state = table_.State;
   const bool first = seat == state.FirstBidder;
-  DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first, first);
+  DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first,
+                   first);
 }
 
 void TForm1::DrawBoardsWithBids(bool redraw) {
@@ -118,20 +119,26 @@ void TForm1::DrawScoreTable(const HandScore& score) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QImage sheet = pictures::ProgramPicture("TabYR8");
   // The sheet covers the centre but for a one-pixel margin: 220 wide, 198 high.
-  const QRect area(scale_.ScaleSize(1), scale_.ScaleSize(1), scale_.ScaleSize(220), scale_.ScaleSize(198));
+  const QRect area(scale_.ScaleSize(1), scale_.ScaleSize(1), scale_.ScaleSize(220),
+                   scale_.ScaleSize(198));
   if (!sheet.isNull()) painter.drawImage(area, sheet);
   const std::pair<const TextEntry*, const OneBased<int, 2>*> rows[] = {
-      {&texts::Order, &score.Order},           {&texts::Tricks, &score.Tricks},
-      {&texts::ScoreOfOrder, &score.OrderScore}, {&texts::ZeroScore, &score.ZeroScore},
-      {&texts::Bust, &score.Bust},             {&texts::BustAll, &score.BustAll},
-      {&texts::ScoreOfRound, &score.RoundScore}, {&texts::OldScore, &score.OldScore},
+      {&texts::Order, &score.Order},
+      {&texts::Tricks, &score.Tricks},
+      {&texts::ScoreOfOrder, &score.OrderScore},
+      {&texts::ZeroScore, &score.ZeroScore},
+      {&texts::Bust, &score.Bust},
+      {&texts::BustAll, &score.BustAll},
+      {&texts::ScoreOfRound, &score.RoundScore},
+      {&texts::OldScore, &score.OldScore},
       {&texts::NewScore, &score.NewScore},
   };
   const QFont valueFont = SlotFont("decor", scale_.ScaleSize(18));
   // Labels share the room left of the first value column; long ones are narrowed to fit.
   const int labelLeft = scale_.ScaleSize(19);
   painter.setFont(valueFont);
-  const int labelRoom = scale_.ScaleSize(161) - painter.fontMetrics().horizontalAdvance("-1000") - labelLeft;
+  const int labelRoom =
+      scale_.ScaleSize(161) - painter.fontMetrics().horizontalAdvance("-1000") - labelLeft;
   painter.setPen(QColor(128, 0, 0));
   for (int k = 0; k < 9; ++k) {
     const int y = scale_.ScaleSize(12 + 2 + 19 * k);
@@ -151,7 +158,8 @@ void TForm1::DrawScoreTable(const HandScore& score) {
 void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
   TableState& state = table_.State;
   if (!state.GameRunning) return;
-  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
+  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
+                                  event->position().toPoint().x());
   if (slot == 0) return;
   if (event->button() == Qt::RightButton) {
     SpeakTableCard(state.Hands[4][slot]);
@@ -174,7 +182,8 @@ bool TForm1::PersonMayPlay(int slot) const {
 
 void TForm1::ImageCards4MouseMove(QMouseEvent* event) {
   const TableState& state = table_.State;
-  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4], event->position().toPoint().x());
+  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
+                                  event->position().toPoint().x());
   imageCards_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
 }
 
@@ -183,7 +192,8 @@ void TForm1::ImageStolMouseUp(QMouseEvent* event) {
   if (!state.GameRunning || event->button() != Qt::LeftButton) return;
   for (int position = 1; position <= 4; ++position) {
     const SeatIndex seat = SeatAtPosition(state.ShownLeader, position);
-    if (!state.TrickCards[position].IsEmpty() && CentreCell(seat).contains(event->position().toPoint())) {
+    if (!state.TrickCards[position].IsEmpty() &&
+        CentreCell(seat).contains(event->position().toPoint())) {
       SpeakTableCard(state.TrickCards[position]);
       return;
     }

@@ -40,18 +40,10 @@ void TForm1::SweepTrickOff(SeatIndex winner) {
   const QPoint middle(hand.center().x() - cardSize_.width() / 2, hand.top());
   QPoint end;
   switch (winner) {
-    case 1:
-      end = QPoint(-cardSize_.width(), middle.y());
-      break;
-    case 2:
-      end = QPoint(middle.x(), -cardSize_.height());
-      break;
-    case 3:
-      end = QPoint(width() + cardSize_.width(), middle.y());
-      break;
-    default:
-      end = QPoint(middle.x(), height());
-      break;
+    case 1: end = QPoint(-cardSize_.width(), middle.y()); break;
+    case 2: end = QPoint(middle.x(), -cardSize_.height()); break;
+    case 3: end = QPoint(width() + cardSize_.width(), middle.y()); break;
+    default: end = QPoint(middle.x(), height()); break;
   }
   std::array<SweepCard, 4> trick;
   for (int position = 1; position <= 4; ++position) {

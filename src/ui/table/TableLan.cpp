@@ -64,13 +64,9 @@ void TForm1::Seated() {
   if (formWait_ != nullptr) formWait_->Seated();
 }
 
-void TForm1::ChatChanged() {
-  DrawChatStrip();
-}
+void TForm1::ChatChanged() { DrawChatStrip(); }
 
-void TForm1::TableChanged() {
-  ApplyControls();
-}
+void TForm1::TableChanged() { ApplyControls(); }
 
 void TForm1::GameInterrupted() {
   ApplyControls();

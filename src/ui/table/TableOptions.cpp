@@ -15,13 +15,9 @@ void TForm1::MSpeedClick() {
   speed.exec();
 }
 
-void TForm1::ApplyWindowSize() {
-  SetWindowSize(settings_.WindowSize);
-}
+void TForm1::ApplyWindowSize() { SetWindowSize(settings_.WindowSize); }
 
-void TForm1::ApplyMenuScreen() {
-  LayoutMenuScreen();
-}
+void TForm1::ApplyMenuScreen() { LayoutMenuScreen(); }
 
 void TForm1::ApplyBackground() {
   LoadBackground(settings_.PackMenuScreen);
@@ -34,8 +30,6 @@ void TForm1::ApplyCards() {
   ChooseDealBack();
 }
 
-void TForm1::ApplyGameOptions() {
-  table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
-}
+void TForm1::ApplyGameOptions() { table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd; }
 
 }  // namespace vantor

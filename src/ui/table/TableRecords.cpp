@@ -1,6 +1,6 @@
 // What the end or the abandoning of a game does to the player's records.
-#include "TFormEndGame.h"
 #include "TForm1.h"
+#include "TFormEndGame.h"
 
 namespace vantor {
 
@@ -9,7 +9,8 @@ PlayerStanding TForm1::LoadPlayerProfile() { return session_.LoadPlayerProfile()
 void TForm1::RecordHistory(const FinishedGame& game) {
   std::vector<QString> people;
   if (const LanSession* lan = Lan()) {
-    for (const std::string& name : lan->PeopleNames()) people.push_back(QString::fromStdString(name));
+    for (const std::string& name : lan->PeopleNames())
+      people.push_back(QString::fromStdString(name));
   }
   session_.RecordHistory(game, people);
 }

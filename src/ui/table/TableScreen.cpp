@@ -82,9 +82,10 @@ void TForm1::CreateTableControls() {
 
 void TForm1::LayoutTable() {
   if (settings_.PackTableScreen != backgroundDesign_) LoadBackground(settings_.PackTableScreen);
-  for (QWidget* menu : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_,
-                                                       gifMenu_[0], gifMenu_[1], clocks_[0], clocks_[1], button6_,
-                                                       panel4_, button9_, bHistory_, button10_, bMode_, button11_}) {
+  for (QWidget* menu : std::initializer_list<QWidget*>{
+           imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_, gifMenu_[0], gifMenu_[1],
+           clocks_[0], clocks_[1], button6_, panel4_, button9_, bHistory_, button10_, bMode_,
+           button11_}) {
     menu->hide();
   }
   for (TQelCardsButton* profile : profileButtons_) profile->hide();
@@ -120,7 +121,8 @@ void TForm1::LayoutTable() {
   imageMemo_->Place(Place(geometry::MessageArea));
   for (PictureBox* control : imageCards_) control->show();
   for (PictureBox* control : imageSay_) control->show();
-  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_}) control->show();
+  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_})
+    control->show();
   PlaceChatControls();
 }
 
@@ -129,7 +131,8 @@ void TForm1::HideTable() {
   button8_->hide();
   for (PictureBox* control : imageCards_) control->hide();
   for (PictureBox* control : imageSay_) control->hide();
-  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_}) control->hide();
+  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_})
+    control->hide();
   edit1_->hide();
   bitBtn1_->hide();
   timer1_.setInterval(20);
@@ -145,19 +148,22 @@ void TForm1::DrawHand(SeatIndex seat, bool reveal) {
   const bool faceUp = seat == 4 || reveal || peek;
   QPainter painter(&box->Canvas());
   for (int slot = 1; slot <= count; ++slot) {
-    cards_.DrawCard(painter, handPositions_[seat - 1][slot - 1], 0, faceUp ? state.Hands[seat][slot] : CardBack);
+    cards_.DrawCard(painter, handPositions_[seat - 1][slot - 1], 0,
+                    faceUp ? state.Hands[seat][slot] : CardBack);
   }
   box->update();
 }
 
-void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder, bool pointer) {
+void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder,
+                              bool pointer) {
   PictureBox* box = imageSay_[seat - 1];
   box->RepaintFromBackground();
   const QString shown = QString(text).remove(QRegularExpression(" +$"));
   if (shown.isEmpty()) return;
   QPainter painter(&box->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage plate = pictures::ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
+  const QImage plate =
+      pictures::ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
   if (!plate.isNull()) painter.drawImage(box->rect(), plate);
 
   // The largest of 18, 16 and 14 that fits the plate, never smaller.
@@ -175,17 +181,20 @@ void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, 
   if (pointer) {
     const QImage hand = pictures::ProgramPicture("Hand_Right");
     if (!hand.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(10), 0, scale_.ScaleSize(30), scale_.ScaleSize(20)), hand);
+      painter.drawImage(QRect(scale_.ScaleSize(10), 0, scale_.ScaleSize(30), scale_.ScaleSize(20)),
+                        hand);
     }
   }
   if (firstBidder) {
     const QImage circle = pictures::ProgramPicture("Circle");
     const QImage star = pictures::ProgramPicture("ZvezdaBSm");
     if (!circle.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(133), 0, scale_.ScaleSize(20), scale_.ScaleSize(20)), circle);
+      painter.drawImage(QRect(scale_.ScaleSize(133), 0, scale_.ScaleSize(20), scale_.ScaleSize(20)),
+                        circle);
     }
     if (!star.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(136), scale_.ScaleSize(3), scale_.ScaleSize(13), scale_.ScaleSize(13)),
+      painter.drawImage(QRect(scale_.ScaleSize(136), scale_.ScaleSize(3), scale_.ScaleSize(13),
+                              scale_.ScaleSize(13)),
                         star);
     }
   }
@@ -204,14 +213,15 @@ void TForm1::DrawScoreBoard(int board, int points, bool redraw, int bid, int tri
   }
   // A field is erased by drawing its piece of the board picture back.
   auto erase = [&](const QRect& field) {
-    const QRect scaled(scale_.ScaleSize(field.x()), scale_.ScaleSize(field.y()), scale_.ScaleSize(field.width()),
-                       scale_.ScaleSize(field.height()));
+    const QRect scaled(scale_.ScaleSize(field.x()), scale_.ScaleSize(field.y()),
+                       scale_.ScaleSize(field.width()), scale_.ScaleSize(field.height()));
     box->RestoreRect(painter, scaled);
     if (!picture.isNull()) {
       const double fx = static_cast<double>(picture.width()) / box->width();
       const double fy = static_cast<double>(picture.height()) / box->height();
-      painter.drawImage(scaled, picture,
-                        QRectF(scaled.x() * fx, scaled.y() * fy, scaled.width() * fx, scaled.height() * fy));
+      painter.drawImage(
+          scaled, picture,
+          QRectF(scaled.x() * fx, scaled.y() * fy, scaled.width() * fx, scaled.height() * fy));
     }
   };
   const int width = scale_.ScaleSize(BoardWidth);
@@ -238,7 +248,8 @@ void TForm1::DrawScoreBoard(int board, int points, bool redraw, int bid, int tri
     if (bid != EraseField) {
       painter.setFont(SlotFont("decor", scale_.ScaleSize(24), true));
       painter.setPen(QColor(0, 0, 128));
-      DrawCentred(painter, QString::number(bid), scale_.ScaleSize(105), scale_.ScaleSize(141), scale_.ScaleSize(53));
+      DrawCentred(painter, QString::number(bid), scale_.ScaleSize(105), scale_.ScaleSize(141),
+                  scale_.ScaleSize(53));
     }
   }
   box->update();

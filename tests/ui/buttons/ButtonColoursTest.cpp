@@ -13,11 +13,15 @@ struct SchemeCase {
 TEST(ButtonColoursTest, EverySchemeTurnsTheRedPicturesIntoItsColour) {
   const QRgb red = qRgb(200, 40, 10);
   const SchemeCase cases[] = {
-      {TColorSB::DRed, qRgb(200, 40, 10)},    {TColorSB::DGreen, qRgb(40, 200, 10)},
-      {TColorSB::DBlue, qRgb(10, 200, 200)},  {TColorSB::DNavy, qRgb(10, 40, 200)},
-      {TColorSB::DYellow, qRgb(200, 200, 10)}, {TColorSB::DViolet, qRgb(200, 40, 200)},
+      {TColorSB::DRed, qRgb(200, 40, 10)},
+      {TColorSB::DGreen, qRgb(40, 200, 10)},
+      {TColorSB::DBlue, qRgb(10, 200, 200)},
+      {TColorSB::DNavy, qRgb(10, 40, 200)},
+      {TColorSB::DYellow, qRgb(200, 200, 10)},
+      {TColorSB::DViolet, qRgb(200, 40, 200)},
       // B' = round(0.7 * 10) = 7, G' = 7 + round(0.4 * 193) = 84.
-      {TColorSB::DOrang, qRgb(200, 84, 7)},   {TColorSB::DCards, qRgb(140, 0, 200)},
+      {TColorSB::DOrang, qRgb(200, 84, 7)},
+      {TColorSB::DCards, qRgb(140, 0, 200)},
   };
   for (const SchemeCase& c : cases) {
     EXPECT_EQ(Recolour(red, c.scheme, 0, false), c.expected) << static_cast<int>(c.scheme);
@@ -79,7 +83,8 @@ TEST(ButtonColoursTest, ShadingTablesHaveTheirShape) {
 TEST(ButtonColoursTest, EndPiecesFollowTheHeightClass) {
   const struct {
     int height, classHeight, width;
-  } cases[] = {{30, 30, 8}, {25, 30, 7}, {35, 45, 10}, {45, 45, 13}, {60, 60, 17}, {39, 45, 11}, {80, 60, 23}};
+  } cases[] = {{30, 30, 8},  {25, 30, 7},  {35, 45, 10}, {45, 45, 13},
+               {60, 60, 17}, {39, 45, 11}, {80, 60, 23}};
   for (const auto& c : cases) {
     EXPECT_EQ(ClassHeight(c.height), c.classHeight) << c.height;
     EXPECT_EQ(EndPieceWidth(c.height), c.width) << c.height;

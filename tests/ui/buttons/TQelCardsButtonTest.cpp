@@ -11,7 +11,8 @@ namespace {
 
 // Red end pieces of one colour, so that what the button draws can be told apart.
 QImage Piece(const QString& name) {
-  QImage image(name.endsWith("_2") ? 4 : 8, name.startsWith("R29") || name.startsWith("Q29") ? 29 : 44,
+  QImage image(name.endsWith("_2") ? 4 : 8,
+               name.startsWith("R29") || name.startsWith("Q29") ? 29 : 44,
                QImage::Format_ARGB32_Premultiplied);
   image.fill(name.endsWith("_2") ? qRgb(180, 30, 30) : qRgb(220, 0, 0));
   return image;
@@ -73,7 +74,8 @@ TEST_F(TQelCardsButtonTest, TextTakesTheMouseColourOnlyWithLightFont) {
   };
   EXPECT_GT(countColour(qRgb(255, 255, 255)), 20);
   int entered = 0;
-  QObject::connect(&button, &TQelCardsButton::OnMouseEnter, [&] { entered += button.MouseInside() ? 1 : 0; });
+  QObject::connect(&button, &TQelCardsButton::OnMouseEnter,
+                   [&] { entered += button.MouseInside() ? 1 : 0; });
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(&button, &enter);
   EXPECT_EQ(entered, 1);

@@ -24,9 +24,7 @@ QImage PatternBackground(QSize size) {
   return image;
 }
 
-void RecordingScreen::Begin(const QImage& work) {
-  work_ = &work;
-}
+void RecordingScreen::Begin(const QImage& work) { work_ = &work; }
 
 void RecordingScreen::Show(const QRect& rect) {
   rects_.push_back(rect);

@@ -43,8 +43,10 @@ TEST_F(CardUnderMouseTest, ACardIsHitUpToWhereTheNextBeginsAndTheLastOverItsWidt
   const struct {
     int x;
     int slot;
-  } cases[] = {{-1, 0}, {0, 1}, {20, 1}, {21, 2}, {251, 12}, {252, 13}, {252 + 70, 13}, {252 + 71, 0}};
-  for (const auto& c : cases) EXPECT_EQ(CardUnderMouse(positions, 71, state.Hands[4], c.x), c.slot) << c.x;
+  } cases[] = {{-1, 0},   {0, 1},    {20, 1},        {21, 2},
+               {251, 12}, {252, 13}, {252 + 70, 13}, {252 + 71, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CardUnderMouse(positions, 71, state.Hands[4], c.x), c.slot) << c.x;
 }
 
 TEST_F(CardUnderMouseTest, AnEmptySlotOrAnEmptyHandIsNoCard) {

@@ -17,9 +17,11 @@ TEST(WindowScaleTest, RoundsHalvesToTheEvenNeighbour) {
 TEST(WindowScaleTest, SmallWindowKeepsBaseCoordinatesAndLargeDoublesThem) {
   const WindowScale small = ScaleOf(1, {});
   const WindowScale large = ScaleOf(5, {});
-  for (const QRect base : {geometry::ScoreBoard1, geometry::Centre, geometry::RoundCounter, geometry::ActionButton}) {
+  for (const QRect base :
+       {geometry::ScoreBoard1, geometry::Centre, geometry::RoundCounter, geometry::ActionButton}) {
     EXPECT_EQ(small.PlaceBox(base), base);
-    EXPECT_EQ(large.PlaceBox(base), QRect(2 * base.x(), 2 * base.y(), 2 * base.width(), 2 * base.height()));
+    EXPECT_EQ(large.PlaceBox(base),
+              QRect(2 * base.x(), 2 * base.y(), 2 * base.width(), 2 * base.height()));
   }
   EXPECT_EQ(ClientSizeOf(5, {}), QSize(1520, 1000));
   EXPECT_EQ(ClientSizeOf(3, {}), QSize(990, 650));
@@ -35,7 +37,8 @@ TEST(WindowScaleTest, FullScreenMovesCentresWithTheAxesAndGrowsSizesUniformly) {
   // The centre box (269, 150, 222 x 200): its size grows by 1.8, its centre by sx.
   const QRect centre = scale.PlaceBox(geometry::Centre);
   EXPECT_EQ(centre.size(), QSize(400, 360));
-  EXPECT_EQ(centre.x(), WindowScale::Round(scale.Sx * 269) + WindowScale::Round((scale.Sx - 1.8) * 222 / 2));
+  EXPECT_EQ(centre.x(),
+            WindowScale::Round(scale.Sx * 269) + WindowScale::Round((scale.Sx - 1.8) * 222 / 2));
   EXPECT_NEAR(centre.x() + centre.width() / 2.0, scale.Sx * (269 + 111), 1.0);
   EXPECT_EQ(centre.y(), 270);
   EXPECT_EQ(scale.ScaleSize(18), 32);
@@ -46,14 +49,17 @@ TEST(WindowScaleTest, OffersOnlyTheSizesTheScreenCanHold) {
     QSize screen;
     std::vector<int> offered;
   } cases[] = {
+      // clang-format off
       {{800, 600}, {1, 2}},
       {{1024, 768}, {1, 2, 3}},
       {{1280, 1024}, {1, 2, 3}},
       {{1290, 869}, {1, 2, 3}},
       {{1290, 870}, {1, 2, 3, 4}},
       {{1920, 1080}, {1, 2, 3, 4, 5}},
+      // clang-format on
   };
-  for (const auto& c : cases) EXPECT_EQ(SizesOffered(c.screen), c.offered) << c.screen.width() << "x" << c.screen.height();
+  for (const auto& c : cases)
+    EXPECT_EQ(SizesOffered(c.screen), c.offered) << c.screen.width() << "x" << c.screen.height();
 }
 
 }  // namespace

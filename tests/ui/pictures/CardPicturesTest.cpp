@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 
 #include "CardPictures.h"
 #include "DeckTable.h"
-#include <QDir>
-#include <QFile>
-
 #include "PackFolder.h"
 #include "ResourcePack.h"
 
@@ -47,7 +46,8 @@ TEST_F(CardPicturesTest, BuiltInDeckNeedsNoPack) {
 }
 
 TEST_F(CardPicturesTest, EveryPackedDeckIsCompleteInEveryMode) {
-  for (const char* pack : {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll"}) folder.Install(pack);
+  for (const char* pack : {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll"})
+    folder.Install(pack);
   for (int deck = 1; deck < DeckCount; ++deck) {
     for (double s : {1.0, 2.0}) {
       cards.SetDeck(deck);
@@ -169,7 +169,8 @@ TEST_F(DrawCardTest, SmallModeFramesThePictureAndRoundsItsCorners) {
   ASSERT_TRUE(cards.LoadDeck());
   const QImage drawn = Draw(TwoOfHearts);
   const QImage face = cards.CardPicture(TwoOfHearts);
-  for (const QPoint frame : {QPoint(10, 20), QPoint(80, 20), QPoint(10, 115), QPoint(80, 115), QPoint(45, 20)})
+  for (const QPoint frame :
+       {QPoint(10, 20), QPoint(80, 20), QPoint(10, 115), QPoint(80, 115), QPoint(45, 20)})
     EXPECT_EQ(drawn.pixel(frame), qRgb(0, 0, 0)) << frame.x() << "," << frame.y();
   for (const QPoint corner : {QPoint(11, 21), QPoint(79, 21), QPoint(11, 114), QPoint(79, 114)})
     EXPECT_EQ(drawn.pixel(corner), qRgb(0, 0, 0)) << corner.x() << "," << corner.y();
@@ -192,7 +193,8 @@ TEST_F(DrawCardTest, EmptySlotsAndUnknownMarksDrawNothing) {
   ASSERT_TRUE(cards.LoadDeck());
   QImage untouched(200, 200, QImage::Format_ARGB32_Premultiplied);
   untouched.fill(Qt::green);
-  for (const CardCode code : {EmptyCard, CardCode{'N', 'o'}, CardCode{'-', '-'}, CardCode{'X', '#'}})
+  for (const CardCode code :
+       {EmptyCard, CardCode{'N', 'o'}, CardCode{'-', '-'}, CardCode{'X', '#'}})
     EXPECT_EQ(Draw(code), untouched) << code.Rank << code.Suit;
 }
 

@@ -32,14 +32,15 @@ TEST_P(BackByWeekday, FollowsTheDayOrStaysOnSeven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, BackByWeekday,
-    ::testing::Values(WeekdayCase{0, BackChange::ByWeekday, 1, 1}, WeekdayCase{0, BackChange::ByWeekday, 3, 3},
-                      WeekdayCase{0, BackChange::ByWeekday, 6, 6},
-                      // Sunday, set 0, "To change decks": back 7 ("Ob07Su").
-                      WeekdayCase{0, BackChange::ByWeekday, 7, 7}, WeekdayCase{7, BackChange::ByWeekday, 2, 2},
-                      WeekdayCase{12, BackChange::ByWeekday, 5, 5}, WeekdayCase{0, BackChange::AlwaysOne, 1, 7},
-                      WeekdayCase{12, BackChange::AlwaysOne, 4, 7},
-                      // "Random" is not offered for these sets and counts as "To change decks".
-                      WeekdayCase{3, BackChange::Random, 2, 2}));
+    ::testing::Values(
+        WeekdayCase{0, BackChange::ByWeekday, 1, 1}, WeekdayCase{0, BackChange::ByWeekday, 3, 3},
+        WeekdayCase{0, BackChange::ByWeekday, 6, 6},
+        // Sunday, set 0, "To change decks": back 7 ("Ob07Su").
+        WeekdayCase{0, BackChange::ByWeekday, 7, 7}, WeekdayCase{7, BackChange::ByWeekday, 2, 2},
+        WeekdayCase{12, BackChange::ByWeekday, 5, 5}, WeekdayCase{0, BackChange::AlwaysOne, 1, 7},
+        WeekdayCase{12, BackChange::AlwaysOne, 4, 7},
+        // "Random" is not offered for these sets and counts as "To change decks".
+        WeekdayCase{3, BackChange::Random, 2, 2}));
 
 TEST(BackAtRandom, SetsEightToElevenDealEveryBackFromOneToTen) {
   for (int set = 8; set <= 11; ++set) {

@@ -2,8 +2,8 @@
 
 #include "DeckNames.h"
 #include "DeckTable.h"
-#include "TextCatalogue.h"
 #include "PictureNames.h"
+#include "TextCatalogue.h"
 
 namespace vantor::pictures {
 namespace {
@@ -42,7 +42,8 @@ TEST(BorrowedCards, LendersLiveInTheSamePackAsTheBorrower) {
     for (const QString& lender : {info.NumberTag, info.AceTag}) {
       int lenderDeck = 0;
       for (int other = 1; other < DeckCount; ++other)
-        if (DeckOf(other).Tag == lender && DeckPackFile(other) == DeckPackFile(deck)) lenderDeck = other;
+        if (DeckOf(other).Tag == lender && DeckPackFile(other) == DeckPackFile(deck))
+          lenderDeck = other;
       EXPECT_NE(lenderDeck, 0) << "deck " << deck << " borrows from " << lender.toStdString();
     }
   }

@@ -52,8 +52,8 @@ TEST(ResizePicture, LeavesThinPicturesAndTargetsAlone) {
 }
 
 TEST(ResizePicture, RefusesPicturesWithoutRgbChannels) {
-  for (QImage::Format format : {QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_Mono,
-                                QImage::Format_Alpha8}) {
+  for (QImage::Format format : {QImage::Format_Indexed8, QImage::Format_Grayscale8,
+                                QImage::Format_Mono, QImage::Format_Alpha8}) {
     QImage picture(4, 4, format);
     EXPECT_THROW(ResizePicture(picture, 8, 8), UnsupportedPictureFormat) << format;
   }
@@ -62,8 +62,8 @@ TEST(ResizePicture, RefusesPicturesWithoutRgbChannels) {
   } catch (const UnsupportedPictureFormat& error) {
     EXPECT_STREQ(error.what(), "Only COLOR_RGBALPHA and COLOR_RGB formats are supported");
   }
-  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888,
-                                QImage::Format_RGBA64}) {
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                QImage::Format_RGB888, QImage::Format_RGBA64}) {
     QImage picture(4, 4, format);
     picture.fill(Qt::green);
     EXPECT_EQ(ResizePicture(picture, 8, 6).size(), QSize(8, 6)) << format;

@@ -63,7 +63,8 @@ TEST_P(BrokenClubTest, StopsTheProgramWithTheMessageAndCreatesNothing) {
 
   EXPECT_FALSE(VerifyClubFiles());
 
-  const QString text = UiText(broken.damage == Damage::Missing ? texts::CantFindTheFile : texts::TheIncorrectFile);
+  const QString text =
+      UiText(broken.damage == Damage::Missing ? texts::CantFindTheFile : texts::TheIncorrectFile);
   EXPECT_EQ(watch.Notices, QStringList{text + " \"" + path + "\"!"});
   EXPECT_EQ(QFile::exists(path), broken.damage != Damage::Missing);
   EXPECT_EQ(folder.Read(broken.file), before);
@@ -106,7 +107,8 @@ TEST_F(ClubFilesTest, ReadOnlyFileIsReportedUsedAndNeverRewritten) {
   EXPECT_TRUE(VerifyClubFiles());
   ASSERT_EQ(watch.Notices.size(), 1);
   EXPECT_TRUE(watch.Notices[0].startsWith(UiText(texts::TheFile) + path + "\" "));
-  EXPECT_TRUE(watch.Notices[0].endsWith("\n" + UiText(texts::HasIncorrectAttributes).section('\n', 1)));
+  EXPECT_TRUE(
+      watch.Notices[0].endsWith("\n" + UiText(texts::HasIncorrectAttributes).section('\n', 1)));
 
   ClubFile& club = ClubFileFor(false);
   EXPECT_FALSE(club.Writable());

@@ -23,7 +23,8 @@ using testing_support::SealedClub;
 
 TEST(TFormTopTenTest, ListsTheClubOfTheModeWithTheFirstThreeInRed) {
   ClubFolder folder;
-  folder.Write(ComputerClubFileName, FileBytes(SealedClub({}, {{"Anna", 2000}, {"Bob", 1800}, {"Cleo", 1600}})));
+  folder.Write(ComputerClubFileName,
+               FileBytes(SealedClub({}, {{"Anna", 2000}, {"Bob", 1800}, {"Cleo", 1600}})));
   folder.Write(LanClubFileName, FileBytes(SealedClub({}, {{"Net", 700}})));
 
   const TFormTopTen local(ClubFileFor(false), false);
@@ -81,17 +82,41 @@ TEST_P(TFormEndGameTest, ShowsTheOutcomeOfTheCycle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, TFormEndGameTest,
-    testing::Values(
-        CycleOutcome{"BestAgainstTheComputer", 1, false, "WFiBest",
-                     {&texts::Congratulations, &texts::YourResultTheBest, &texts::YouBecomeAMasterOfTheOrder}, 25},
-        CycleOutcome{"BestInALanGame", 1, true, "WFiBest",
-                     {&texts::Congratulations, &texts::YourResultTheBest, &texts::YouBecomeABachelorOfTheOrder}, 25},
-        CycleOutcome{"SecondPlace", 2, false, "WFiGood",
-                     {&texts::Congratulations, &texts::GoodResult, &texts::YouHaveHittedInTopTenPlayers}, 24},
-        CycleOutcome{"TenthPlace", 10, true, "WFiGood",
-                     {&texts::Congratulations, &texts::GoodResult, &texts::YouHaveHittedInTopTenPlayers}, 24},
-        CycleOutcome{"NoPlace", 0, false, "WFiBads",
-                     {&texts::OurRegrets, &texts::YourResultKeepsToWishBest, &texts::YouHaveNotHittedInTenBestPlayers}, 3}),
+    testing::Values(CycleOutcome{"BestAgainstTheComputer",
+                                 1,
+                                 false,
+                                 "WFiBest",
+                                 {&texts::Congratulations, &texts::YourResultTheBest,
+                                  &texts::YouBecomeAMasterOfTheOrder},
+                                 25},
+                    CycleOutcome{"BestInALanGame",
+                                 1,
+                                 true,
+                                 "WFiBest",
+                                 {&texts::Congratulations, &texts::YourResultTheBest,
+                                  &texts::YouBecomeABachelorOfTheOrder},
+                                 25},
+                    CycleOutcome{"SecondPlace",
+                                 2,
+                                 false,
+                                 "WFiGood",
+                                 {&texts::Congratulations, &texts::GoodResult,
+                                  &texts::YouHaveHittedInTopTenPlayers},
+                                 24},
+                    CycleOutcome{"TenthPlace",
+                                 10,
+                                 true,
+                                 "WFiGood",
+                                 {&texts::Congratulations, &texts::GoodResult,
+                                  &texts::YouHaveHittedInTopTenPlayers},
+                                 24},
+                    CycleOutcome{"NoPlace",
+                                 0,
+                                 false,
+                                 "WFiBads",
+                                 {&texts::OurRegrets, &texts::YourResultKeepsToWishBest,
+                                  &texts::YouHaveNotHittedInTenBestPlayers},
+                                 3}),
     [](const testing::TestParamInfo<CycleOutcome>& info) { return info.param.name; });
 
 TEST(TFormEndGameAnimationTest, ClubPlacePicturesRunOnceTheRainGoesOn) {

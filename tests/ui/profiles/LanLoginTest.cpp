@@ -35,9 +35,10 @@ constexpr int Server = 1, Client = 2;
 
 // The LAN controls the window shows only in LAN mode.
 QList<QWidget*> LanControls(const TFormPassword& form) {
-  QList<QWidget*> controls{form.RadioGroup1(), form.Edit4(), form.Edit5(), form.SpinEdit1(),
-                           form.Button3(), form.Button4()};
-  for (const char* label : {"Label5", "Label6", "Label7"}) controls << form.findChild<QLabel*>(label);
+  QList<QWidget*> controls{form.RadioGroup1(), form.Edit4(),   form.Edit5(),
+                           form.SpinEdit1(),   form.Button3(), form.Button4()};
+  for (const char* label : {"Label5", "Label6", "Label7"})
+    controls << form.findChild<QLabel*>(label);
   return controls;
 }
 
@@ -45,11 +46,14 @@ QList<QWidget*> LanControls(const TFormPassword& form) {
 class LanLoginTest : public testing::Test {
  protected:
   TFormPassword& Open(LanPlace last = {"", 25666}) {
-    form_.emplace(ClubFileFor(true), NewPlayerSlot, true, QString(), [this](const LanEntry& entry) {
-      opened.push_back(entry);
-      playerAtOpening = form_->Player();
-      return openerAnswer;
-    }, last);
+    form_.emplace(
+        ClubFileFor(true), NewPlayerSlot, true, QString(),
+        [this](const LanEntry& entry) {
+          opened.push_back(entry);
+          playerAtOpening = form_->Player();
+          return openerAnswer;
+        },
+        last);
     form_->show();
     return *form_;
   }
@@ -107,24 +111,30 @@ INSTANTIATE_TEST_SUITE_P(
         LanOkCase{"Client", Client, "192.168.1.20", "4000", nullptr, ""},
         LanOkCase{"HighestPort", Client, "10.0.0.1", "65535", nullptr, ""},
         LanOkCase{"TwoPoints", Client, "192.168.1", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"PointsSideBySide", Client, "192..168.1", "4000", &texts::IncorrectIPAddress, "Edit4"},
+        LanOkCase{"PointsSideBySide", Client, "192..168.1", "4000", &texts::IncorrectIPAddress,
+                  "Edit4"},
         LanOkCase{"PointFirst", Client, ".192.168.1", "4000", &texts::IncorrectIPAddress, "Edit4"},
         LanOkCase{"PointLast", Client, "192.168.1.", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"GroupOfFour", Client, "1921.68.1.2", "4000", &texts::IncorrectIPAddress, "Edit4"},
+        LanOkCase{"GroupOfFour", Client, "1921.68.1.2", "4000", &texts::IncorrectIPAddress,
+                  "Edit4"},
         LanOkCase{"EmptyAddress", Client, "", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"AddressCheckedBeforePort", Client, "192.168.1", "", &texts::IncorrectIPAddress, "Edit4"},
+        LanOkCase{"AddressCheckedBeforePort", Client, "192.168.1", "", &texts::IncorrectIPAddress,
+                  "Edit4"},
         LanOkCase{"EmptyPort", Server, "", "", &texts::IncorrectPort, "Edit5"},
         LanOkCase{"PortZero", Server, "", "0", &texts::IncorrectPort, "Edit5"},
-        LanOkCase{"PortAboveTheLast", Client, "192.168.1.20", "70000", &texts::IncorrectPort, "Edit5"}),
+        LanOkCase{"PortAboveTheLast", Client, "192.168.1.20", "70000", &texts::IncorrectPort,
+                  "Edit5"}),
     [](const testing::TestParamInfo<LanOkCase>& info) { return info.param.name; });
 
 TEST(LanPasswordTest, PasswordIsCheckedBeforeTheGameOpens) {
   ClubFolder folder{{Profile("Anna", 2.5, 12, 300, "ab")}};
   std::vector<LanEntry> opened;
-  TFormPassword form(ClubFileFor(false), 1, true, {}, [&opened](const LanEntry& entry) {
-    opened.push_back(entry);
-    return true;
-  }, {"", 25666});
+  TFormPassword form(ClubFileFor(false), 1, true, {},
+                     [&opened](const LanEntry& entry) {
+                       opened.push_back(entry);
+                       return true;
+                     },
+                     {"", 25666});
   form.show();
   form.Edit2()->setText("xx");
   form.Button1()->click();
@@ -210,7 +220,9 @@ TEST_P(WindowModeTest, ShowsTheLanControlsOnlyInLanModeWithoutOverlaps) {
 INSTANTIATE_TEST_SUITE_P(Modes, WindowModeTest,
                          testing::Values(WindowMode{"AgainstTheComputer", false, 295},
                                          WindowMode{"Lan", true, 455}),
-                         [](const testing::TestParamInfo<WindowMode>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<WindowMode>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(LanLoginTest, ServerIsPreselectedAndTheClientGetsTheLastAddress) {
   TFormPassword& form = Open({"10.0.0.9", 4321});
@@ -308,19 +320,21 @@ TEST_P(AddressLookupTest, BoxesShowInterfacesThenTheExternalAddressThenTheLoop) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Services, AddressLookupTest,
-    testing::Values(LookupCase{"Answered", "/get_ip.php", "203.0.113.7"},
-                    LookupCase{"Failed", "/elsewhere.php", ""},
-                    LookupCase{"NotConfigured", nullptr, ""}),
-    [](const testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Services, AddressLookupTest,
+                         testing::Values(LookupCase{"Answered", "/get_ip.php", "203.0.113.7"},
+                                         LookupCase{"Failed", "/elsewhere.php", ""},
+                                         LookupCase{"NotConfigured", nullptr, ""}),
+                         [](const testing::TestParamInfo<LookupCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(AddressLookupClosing, ClosingTheWindowDropsAnUnansweredLookup) {
   ClubFolder folder;
   QTcpServer silent;  // takes the request and never answers
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-  folder.Write("vantor.conf",
-               QString("[Lan]\nAddressLookup=http://127.0.0.1:%1\n").arg(silent.serverPort()).toUtf8());
+  folder.Write(
+      "vantor.conf",
+      QString("[Lan]\nAddressLookup=http://127.0.0.1:%1\n").arg(silent.serverPort()).toUtf8());
   QTcpSocket* request = nullptr;
   {
     TFormPassword form(ClubFileFor(true), 6, true, {});

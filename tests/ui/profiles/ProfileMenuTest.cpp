@@ -24,10 +24,12 @@ using testing_support::SealedClub;
 class ProfileMenuTest : public testing::Test {
  protected:
   ProfileMenuTest() {
-    folder.Write(ComputerClubFileName,
-                 FileBytes(SealedClub({Profile("Anna", 2.5, 12, 300), Profile("Bob", -1.25, 45, -75)},
-                                      {{"Cleo", 2400}, {"Dan", 2200}, {"Eva", 2000}})));
-    folder.Write(LanClubFileName, FileBytes(SealedClub({Profile("Net", 0.5, 2, 10)}, {{"Lan", 900}})));
+    folder.Write(
+        ComputerClubFileName,
+        FileBytes(SealedClub({Profile("Anna", 2.5, 12, 300), Profile("Bob", -1.25, 45, -75)},
+                             {{"Cleo", 2400}, {"Dan", 2200}, {"Eva", 2000}})));
+    folder.Write(LanClubFileName,
+                 FileBytes(SealedClub({Profile("Net", 0.5, 2, 10)}, {{"Lan", 900}})));
   }
   ~ProfileMenuTest() override { CurrentSettings() = {}; }
 
@@ -63,7 +65,8 @@ TEST_F(ProfileMenuTest, LanModeListsTheLanClub) {
 
 TEST_F(ProfileMenuTest, LongNamesAreCutToFitInTheFixedFont) {
   folder.Write(ComputerClubFileName,
-               FileBytes(SealedClub({Profile("Maximilian Mustermann", 2.5, 12, 300)}, {{"Wolfgang Amadeus Moz", 99999}})));
+               FileBytes(SealedClub({Profile("Maximilian Mustermann", 2.5, 12, 300)},
+                                    {{"Wolfgang Amadeus Moz", 99999}})));
   // The "fixed" font at twice its size no longer fits a whole line on a button.
   CurrentSettings().FontScales[2] = 200;
   const QFontMetrics fixed(SlotFont("fixed", 11));
@@ -81,7 +84,8 @@ TEST_F(ProfileMenuTest, LongNamesAreCutToFitInTheFixedFont) {
 TEST_F(ProfileMenuTest, UnreadableFileShowsEmptySlots) {
   QFile::remove(folder.Path(ComputerClubFileName));
   const ProfileMenuTexts menu = ListProfiles(ClubFileFor(false), 1);
-  for (const QString& button : menu.Buttons) EXPECT_EQ(button, "####################    ###    ######");
+  for (const QString& button : menu.Buttons)
+    EXPECT_EQ(button, "####################    ###    ######");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class TFHistoryTest : public testing::Test {
     };
     int result = 10;
     for (const HistoryKind kind : kinds) {
-      add(HistoryRecord({"Player" + QString::number(number), 1, result++, 1.5, kind}, "12:05", "01.02.2026"));
+      add(HistoryRecord({"Player" + QString::number(number), 1, result++, 1.5, kind}, "12:05",
+                        "01.02.2026"));
     }
     add(TrailerLine());
     lines.push_back(TotalsLine(totals));
@@ -43,7 +44,8 @@ class TFHistoryTest : public testing::Test {
 
   static QStringList Items(const TFHistory& form) {
     QStringList items;
-    for (int row = 0; row < form.ListBox1()->count(); ++row) items << form.ListBox1()->item(row)->text();
+    for (int row = 0; row < form.ListBox1()->count(); ++row)
+      items << form.ListBox1()->item(row)->text();
     return items;
   }
 
@@ -82,7 +84,8 @@ TEST_F(TFHistoryTest, AMissingOrDamagedFileHidesItselfAndEveryFileAfterIt) {
   QFile::remove(HistoryFilePath(folder.Folder(), 2));
   EXPECT_EQ(Items(TFHistory(folder.Folder())).size(), 1);
 
-  const QString first = QString("History/") + QFileInfo(HistoryFilePath(folder.Folder(), 1)).fileName();
+  const QString first =
+      QString("History/") + QFileInfo(HistoryFilePath(folder.Folder(), 1)).fileName();
   QByteArray bytes = folder.Read(first);
   bytes[20] = bytes[20] == 'Q' ? 'R' : 'Q';  // the player's name, sums left alone
   folder.Write(first, bytes);
@@ -93,7 +96,8 @@ TEST_F(TFHistoryTest, AMissingOrDamagedFileHidesItselfAndEveryFileAfterIt) {
 }
 
 TEST_F(TFHistoryTest, GridShowsEveryGameColouredByItsKind) {
-  WriteHistoryFile(1, {HistoryKind::Local, HistoryKind::Lan, HistoryKind::Account, HistoryKind::Tournament});
+  WriteHistoryFile(
+      1, {HistoryKind::Local, HistoryKind::Lan, HistoryKind::Account, HistoryKind::Tournament});
   const TFHistory form(folder.Folder());
   const QTableWidget* grid = form.StringGrid1();
   ASSERT_EQ(grid->rowCount(), 4);
@@ -102,15 +106,19 @@ TEST_F(TFHistoryTest, GridShowsEveryGameColouredByItsKind) {
   for (int column = 0; column < 7; ++column) EXPECT_EQ(grid->columnWidth(column), widths[column]);
   EXPECT_EQ(grid->horizontalHeaderItem(6)->text(), UiText(texts::Type));
   const QStringList first = {"12:05", "01.02.2026", "Player1", "1", "10", "1,50", "Local"};
-  for (int column = 0; column < 7; ++column) EXPECT_EQ(grid->item(0, column)->text(), first[column]);
+  for (int column = 0; column < 7; ++column)
+    EXPECT_EQ(grid->item(0, column)->text(), first[column]);
 
   const QColor windowText = form.palette().color(QPalette::WindowText);
-  const std::pair<QString, QColor> kinds[] = {
-      {"Local", windowText}, {"Net", QColor(0, 128, 0)}, {"Account", QColor(255, 0, 0)}, {"Tourney", QColor(0, 0, 255)}};
+  const std::pair<QString, QColor> kinds[] = {{"Local", windowText},
+                                              {"Net", QColor(0, 128, 0)},
+                                              {"Account", QColor(255, 0, 0)},
+                                              {"Tourney", QColor(0, 0, 255)}};
   for (int row = 0; row < 4; ++row) {
     EXPECT_EQ(grid->item(row, 6)->text(), kinds[row].first);
     for (int column = 0; column < 7; ++column) {
-      EXPECT_EQ(grid->item(row, column)->foreground().color(), kinds[row].second) << row << "," << column;
+      EXPECT_EQ(grid->item(row, column)->foreground().color(), kinds[row].second)
+          << row << "," << column;
     }
   }
   EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);

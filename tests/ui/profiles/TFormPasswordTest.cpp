@@ -27,9 +27,9 @@ struct LoginCase {
   const char* typedName;  // nullptr leaves the name field as offered
   const char* password;
   const char* again;
-  const TextEntry* refusal;   // nullptr: the player gets in
-  const char* focusedField;   // where a refusal puts the focus
-  PlayerProfile player;       // who got in
+  const TextEntry* refusal;  // nullptr: the player gets in
+  const char* focusedField;  // where a refusal puts the focus
+  PlayerProfile player;      // who got in
 };
 
 class LoginCaseTest : public testing::TestWithParam<LoginCase> {
@@ -66,19 +66,45 @@ const PlayerProfile Nobody{};
 INSTANTIATE_TEST_SUITE_P(
     KnownAndNewPlayers, LoginCaseTest,
     testing::Values(
-        LoginCase{"KnownPlayerWithoutTrailingSpaces", 1, nullptr, "ab", "", nullptr, "", {1, "Anna", "ab   "}},
-        LoginCase{"KnownPlayerWrongPassword", 1, nullptr, "ba", "", &texts::TheIncorrectPassword, "Edit2", Nobody},
+        LoginCase{"KnownPlayerWithoutTrailingSpaces",
+                  1,
+                  nullptr,
+                  "ab",
+                  "",
+                  nullptr,
+                  "",
+                  {1, "Anna", "ab   "}},
+        LoginCase{"KnownPlayerWrongPassword", 1, nullptr, "ba", "", &texts::TheIncorrectPassword,
+                  "Edit2", Nobody},
         LoginCase{"KnownPlayerEmptyPassword", 2, nullptr, "", "", nullptr, "", {2, "Bob", "     "}},
-        LoginCase{"KnownPlayerMustTypeHisPassword", 1, nullptr, "", "", &texts::TheIncorrectPassword, "Edit2", Nobody},
-        LoginCase{"NewPlayer", 6, "Cleo", "xy", "xy", nullptr, "", {6, "Cleo                ", "xy   "}},
-        LoginCase{"NewPlayerWithoutPassword", 6, "Mr.X", "", "", nullptr, "", {6, "Mr.X                ", "     "}},
-        LoginCase{"NewPlayerPasswordsDiffer", 6, "Cleo", "xy", "xz", &texts::ThePasswordsDoNotCoincide, "Edit2", Nobody},
+        LoginCase{"KnownPlayerMustTypeHisPassword", 1, nullptr, "", "",
+                  &texts::TheIncorrectPassword, "Edit2", Nobody},
+        LoginCase{
+            "NewPlayer", 6, "Cleo", "xy", "xy", nullptr, "", {6, "Cleo                ", "xy   "}},
+        LoginCase{"NewPlayerWithoutPassword",
+                  6,
+                  "Mr.X",
+                  "",
+                  "",
+                  nullptr,
+                  "",
+                  {6, "Mr.X                ", "     "}},
+        LoginCase{"NewPlayerPasswordsDiffer", 6, "Cleo", "xy", "xz",
+                  &texts::ThePasswordsDoNotCoincide, "Edit2", Nobody},
         LoginCase{"EmptyName", 6, "", "xy", "xy", &texts::IncorrectName, "Edit1", Nobody},
         LoginCase{"BlankName", 6, "   ", "", "", &texts::IncorrectName, "Edit1", Nobody},
         // The club file keeps names in code page 1251.
-        LoginCase{"NameTheClubFileCannotHold", 6, "\xe6\x9d\x8e", "", "", &texts::IncorrectName, "Edit1", Nobody},
-        LoginCase{"CyrillicName", 6, "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd", "", "", nullptr, "",
-                  {6, QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd").leftJustified(20), "     "}}),
+        LoginCase{"NameTheClubFileCannotHold", 6, "\xe6\x9d\x8e", "", "", &texts::IncorrectName,
+                  "Edit1", Nobody},
+        LoginCase{
+            "CyrillicName",
+            6,
+            "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd",
+            "",
+            "",
+            nullptr,
+            "",
+            {6, QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd").leftJustified(20), "     "}}),
     [](const testing::TestParamInfo<LoginCase>& info) { return info.param.name; });
 
 class TFormPasswordTest : public testing::Test {
@@ -105,7 +131,9 @@ TEST_F(TFormPasswordTest, PasswordsShowAsHashes) {
   TFormPassword form(ClubFileFor(false), 6, false, {});
   for (QLineEdit* password : {form.Edit2(), form.Edit3()}) {
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), '#');
+    EXPECT_EQ(
+        password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password),
+        '#');
     EXPECT_EQ(password->maxLength(), 5);
   }
 }
@@ -117,7 +145,8 @@ struct OfferedName {
   QString offered;
 };
 
-class OfferedNameTest : public TFormPasswordTest, public testing::WithParamInterface<OfferedName> {};
+class OfferedNameTest : public TFormPasswordTest,
+                        public testing::WithParamInterface<OfferedName> {};
 
 TEST_P(OfferedNameTest, NewPlayerIsOfferedTheLastTypedNameWhenItFits) {
   const OfferedName& offer = GetParam();
@@ -135,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, OfferedNameTest,
     testing::Values(OfferedName{"NothingTypedYet", false, "", "Mr.X"},
                     OfferedName{"LastName", false, "  Robert ", "Robert"},
-                    OfferedName{"TwentyCharacters", false, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+                    OfferedName{"TwentyCharacters", false, "ABCDEFGHIJKLMNOPQRST",
+                                "ABCDEFGHIJKLMNOPQRST"},
                     OfferedName{"TooLong", false, "ABCDEFGHIJKLMNOPQRSTU", "Mr.X"},
                     OfferedName{"LanFourCharacters", true, "Rob ", "Rob"},
                     OfferedName{"LanTooLong", true, "Robert", "Mr.X"}),

@@ -52,13 +52,15 @@ class PrivateSoundServer : public testing::Test {
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
     server_ = new QProcess;
-    server_->start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                                  "--load=module-null-sink sink_name=vantor_null",
-                                  "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
-    if (!server_->waitForStarted() || !Eventually([&] { return QFile::exists(socket); }, 10000)) return;
+    server_->start("pulseaudio",
+                   {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                    "--load=module-null-sink sink_name=vantor_null",
+                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    if (!server_->waitForStarted() || !Eventually([&] { return QFile::exists(socket); }, 10000))
+      return;
     recorder_ = new QProcess;
-    recorder_->start("parec", {"-d", "vantor_null.monitor", "--format=s16le", "--rate=44100", "--channels=1",
-                               "--raw"});
+    recorder_->start("parec", {"-d", "vantor_null.monitor", "--format=s16le", "--rate=44100",
+                               "--channels=1", "--raw"});
     ready_ = recorder_->waitForStarted();
   }
 
@@ -82,7 +84,8 @@ class PrivateSoundServer : public testing::Test {
     const QByteArray heard = recorder_->readAllStandardOutput();
     const auto* samples = reinterpret_cast<const qint16*>(heard.constData());
     int loudest = 0;
-    for (qsizetype i = 0; i < heard.size() / 2; ++i) loudest = std::max(loudest, std::abs(int(samples[i])));
+    for (qsizetype i = 0; i < heard.size() / 2; ++i)
+      loudest = std::max(loudest, std::abs(int(samples[i])));
     return loudest;
   }
 
@@ -95,10 +98,12 @@ class PrivateSoundServer : public testing::Test {
 TEST_F(PrivateSoundServer, EffectIsHeardAndMelodyPlaysUntilStopped) {
   AudioDevice device;
   // The recorder connects in its own time: play until the device is heard at all.
-  ASSERT_TRUE(Eventually([&] {
-    device.PlayClip(Effect("STimerA"), true);
-    return LoudestHeard() > 1000;
-  }, 20000));
+  ASSERT_TRUE(Eventually(
+      [&] {
+        device.PlayClip(Effect("STimerA"), true);
+        return LoudestHeard() > 1000;
+      },
+      20000));
 
   device.PlayClip(Effect("WKoGood"), true);
   EXPECT_TRUE(Eventually([] { return LoudestHeard() > 32767 / 3; }, 5000));

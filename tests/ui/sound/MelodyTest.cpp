@@ -36,7 +36,9 @@ class MelodyTest : public testing::Test {
     SetMusicOn(true);
   }
   Log& MelodyLog() { return sound_.Output.MelodyLog; }
-  std::string Opened() const { return "open " + QDir(temp_.path()).filePath("temp85_25.mid").toStdString(); }
+  std::string Opened() const {
+    return "open " + QDir(temp_.path()).filePath("temp85_25.mid").toStdString();
+  }
 
   QTemporaryDir temp_;
   RecordedSound sound_;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QDir>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 #include "SoundOutput.h"
 
@@ -22,7 +21,9 @@ class RecordingOutput : public SoundOutput {
   bool Playing = false;
 
   void PlayClip(const QByteArray& wav, bool wait) override { Clips.push_back({wav, wait}); }
-  void OpenMelody(const QString& midiFile) override { MelodyLog.push_back("open " + midiFile.toStdString()); }
+  void OpenMelody(const QString& midiFile) override {
+    MelodyLog.push_back("open " + midiFile.toStdString());
+  }
   void StartMelody() override {
     MelodyLog.push_back("start");
     Playing = true;

@@ -56,15 +56,17 @@ TEST_P(EffectTest, IsBuiltInShortAudibleAndUnclipped) {
   EXPECT_LT(clip->DurationMs(), 2500);
   const auto* samples = reinterpret_cast<const qint16*>(clip->Pcm.constData());
   int peak = 0;
-  for (qsizetype i = 0; i < clip->Pcm.size() / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
-  EXPECT_GT(peak, 32767 / 4);   // well audible
+  for (qsizetype i = 0; i < clip->Pcm.size() / 2; ++i)
+    peak = std::max(peak, std::abs(int(samples[i])));
+  EXPECT_GT(peak, 32767 / 4);       // well audible
   EXPECT_LT(peak, 32767 * 9 / 10);  // headroom, never clipped
 }
 
 INSTANTIATE_TEST_SUITE_P(TheSeventeen, EffectTest,
-                         testing::Values("WOpenFo", "WWrongs", "WToMenK", "WTasoKo", "WDing_1", "WPlMore",
-                                         "WHodsDo", "WSays40", "WKoGutX", "WKoBadX", "WKoGood", "WKoBads",
-                                         "WFiBest", "WFiGood", "WFiBads", "STimerA", "STimerB"));
+                         testing::Values("WOpenFo", "WWrongs", "WToMenK", "WTasoKo", "WDing_1",
+                                         "WPlMore", "WHodsDo", "WSays40", "WKoGutX", "WKoBadX",
+                                         "WKoGood", "WKoBads", "WFiBest", "WFiGood", "WFiBads",
+                                         "STimerA", "STimerB"));
 
 }  // namespace
 }  // namespace vantor

@@ -22,7 +22,8 @@ struct VoiceCase {
 class VoiceNameTest : public testing::TestWithParam<VoiceCase> {};
 
 TEST_P(VoiceNameTest, IsPictureNameVoiceAndLanguage) {
-  EXPECT_EQ(VoiceName(*CardFromAscii(GetParam().Card), GetParam().Language).toStdString(), GetParam().Name);
+  EXPECT_EQ(VoiceName(*CardFromAscii(GetParam().Card), GetParam().Language).toStdString(),
+            GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerLanguage, VoiceNameTest,
@@ -36,9 +37,13 @@ INSTANTIATE_TEST_SUITE_P(OnePerLanguage, VoiceNameTest,
                                          VoiceCase{"7c", LangIndex::Czech, "Kr07VoiceCze"},
                                          VoiceCase{"5s", LangIndex::Japanese, "Pi05VoiceJap"},
                                          VoiceCase{"As", LangIndex::Korean, "Pi5AVoiceKor"}),
-                         [](const testing::TestParamInfo<VoiceCase>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<VoiceCase>& info) {
+                           return info.param.Name;
+                         });
 
-TEST(VoiceNameTest, EmptySlotHasNoVoice) { EXPECT_TRUE(VoiceName(EmptyCard, LangIndex::English).isEmpty()); }
+TEST(VoiceNameTest, EmptySlotHasNoVoice) {
+  EXPECT_TRUE(VoiceName(EmptyCard, LangIndex::English).isEmpty());
+}
 
 // The pack as the build makes it, opened beside the test.
 class VoicePackTest : public testing::Test {
@@ -61,7 +66,8 @@ TEST_F(VoicePackTest, EveryCardAndJokerIsSpokenInEveryLanguage) {
     }
   }
   for (const char* joker : {"XJBl", "XJRd", "XJBk"}) {
-    for (const char* part : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"}) {
+    for (const char* part :
+         {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"}) {
       names << QString(joker) + "Voice" + part;
     }
   }
@@ -72,7 +78,8 @@ TEST_F(VoicePackTest, EveryCardAndJokerIsSpokenInEveryLanguage) {
     EXPECT_LT(clip->DurationMs(), 2500) << name.toStdString();
     const auto* samples = reinterpret_cast<const qint16*>(clip->Pcm.constData());
     int peak = 0;
-    for (qsizetype i = 0; i < clip->Pcm.size() / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+    for (qsizetype i = 0; i < clip->Pcm.size() / 2; ++i)
+      peak = std::max(peak, std::abs(int(samples[i])));
     EXPECT_GT(peak, 32767 / 3) << name.toStdString();
     EXPECT_LT(peak, 32767 * 9 / 10) << name.toStdString();
   }

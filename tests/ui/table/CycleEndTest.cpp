@@ -21,11 +21,11 @@
 #include "ProgramFolder.h"
 #include "QtPrinters.h"
 #include "Sound.h"
+#include "TForm1.h"
 #include "TFormCount.h"
 #include "TFormEndGame.h"
 #include "TFormPassword.h"
 #include "TFormTorg.h"
-#include "TForm1.h"
 #include "TQelCardsButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
@@ -87,7 +87,8 @@ class PlayerGamesTest : public testing::Test {
       info->accept();
     } else if (auto* endOfCycle = qobject_cast<TFormEndGame*>(modal)) {
       QStringList lines;
-      for (int line = 1; line <= 4; ++line) lines << endOfCycle->findChild<QLabel*>(QString("Label%1").arg(line))->text();
+      for (int line = 1; line <= 4; ++line)
+        lines << endOfCycle->findChild<QLabel*>(QString("Label%1").arg(line))->text();
       endOfCycleShown.push_back(lines);
       endOfCycle->Button1()->click();
     } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
@@ -195,7 +196,8 @@ TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
     ASSERT_NO_FATAL_FAILURE(PlayToTheMenu());
   }
   EXPECT_TRUE(form.GameTable().MenuUp);
-  EXPECT_EQ(notices.Notices, (QStringList{UiText(texts::CanntSaveHistory), UiText(texts::ErrorOfDiskWriting)}));
+  EXPECT_EQ(notices.Notices,
+            (QStringList{UiText(texts::CanntSaveHistory), UiText(texts::ErrorOfDiskWriting)}));
   EXPECT_EQ(folder.Read(ComputerClubFileName), club);
   EXPECT_TRUE(ListHistoryFiles(ProgramFolder()).empty());
   EXPECT_TRUE(MenuButton("Button1")->text().startsWith("Anna"));
@@ -214,7 +216,8 @@ TEST_F(PlayerGamesTest, AKnownPlayerPlaysOnFromHisRecord) {
 TEST_F(PlayerGamesTest, AWrongPasswordStartsNoGame) {
   loginPassword = "ba";
   // The answerer keeps pressing Ok on the refused password; Escape ends the window.
-  QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+  QTimer::singleShot(50,
+                     [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
   MenuButton("Button1")->click();
   EXPECT_FALSE(State().GameRunning);
   EXPECT_TRUE(form.GameTable().MenuUp);

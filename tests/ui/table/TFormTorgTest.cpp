@@ -47,7 +47,8 @@ const EnablingCase EnablingCases[] = {
     {"PartnerNotYetBid", NotBid, Range(1, 14)},
     {"PartnerBidThirteen", 13, {14}},
     {"PartnerBidNil", 0, Range(1, 13)},
-    {"PartnerBidFive", 5, [] {
+    {"PartnerBidFive", 5,
+     [] {
        auto enabled = Range(1, 8);
        enabled.push_back(14);
        return enabled;

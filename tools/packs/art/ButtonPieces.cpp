@@ -44,7 +44,8 @@ QImage ClassicPiece(Piece piece, int width, int height) {
     shape.addRoundedRect(QRectF(x, 0, width + r, height), r, r);
   }
   p.setClipPath(shape);
-  for (int row = 0; row < height; ++row) p.fillRect(QRect(0, row, width, 1), ClassicRow(row, height));
+  for (int row = 0; row < height; ++row)
+    p.fillRect(QRect(0, row, width, 1), ClassicRow(row, height));
   p.setClipping(false);
   if (piece != Piece::Middle) {
     p.setPen(QPen(QColor(96, 0, 0), 1.0));

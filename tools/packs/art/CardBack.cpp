@@ -22,8 +22,10 @@ void DrawMotif(QPainter& p, const BackStyle& style, QRectF area) {
   switch (style.Motif) {
     case BackMotif::Lattice:
       for (double d = -h; d < w + h; d += step) {
-        p.drawLine(QPointF(area.left() + d, area.top()), QPointF(area.left() + d + h, area.bottom()));
-        p.drawLine(QPointF(area.left() + d, area.bottom()), QPointF(area.left() + d + h, area.top()));
+        p.drawLine(QPointF(area.left() + d, area.top()),
+                   QPointF(area.left() + d + h, area.bottom()));
+        p.drawLine(QPointF(area.left() + d, area.bottom()),
+                   QPointF(area.left() + d + h, area.top()));
       }
       break;
     case BackMotif::Frames:
@@ -35,7 +37,8 @@ void DrawMotif(QPainter& p, const BackStyle& style, QRectF area) {
       p.setBrush(style.Ink);
       for (int row = 0; row * step / 2 < h; ++row)
         for (int col = row % 2; col * step / 2 < w; col += 2)
-          p.drawRect(QRectF(area.left() + col * step / 2, area.top() + row * step / 2, step / 2, step / 2));
+          p.drawRect(QRectF(area.left() + col * step / 2, area.top() + row * step / 2, step / 2,
+                            step / 2));
       break;
     case BackMotif::Rosettes:
       for (double y = area.top(); y < area.bottom() + step; y += step)
@@ -85,7 +88,8 @@ void DrawMotif(QPainter& p, const BackStyle& style, QRectF area) {
       pen.setWidthF(step / 4);
       p.setPen(pen);
       for (double d = -h; d < w; d += step / 1.5)
-        p.drawLine(QPointF(area.left() + d, area.bottom()), QPointF(area.left() + d + h, area.top()));
+        p.drawLine(QPointF(area.left() + d, area.bottom()),
+                   QPointF(area.left() + d + h, area.top()));
       break;
     case BackMotif::Dots:
       p.setBrush(style.Ink);
@@ -97,17 +101,20 @@ void DrawMotif(QPainter& p, const BackStyle& style, QRectF area) {
     case BackMotif::Scales:
       for (int row = 0; row * step / 2 < h + step; ++row)
         for (double x = area.left() + (row % 2) * step / 2; x < area.right() + step; x += step)
-          p.drawArc(QRectF(x - step / 2, area.top() + row * step / 2 - step / 2, step, step), 180 * 16, 180 * 16);
+          p.drawArc(QRectF(x - step / 2, area.top() + row * step / 2 - step / 2, step, step),
+                    180 * 16, 180 * 16);
       break;
     case BackMotif::Flowers:
       p.setBrush(style.Ink);
       for (int row = 0; row * step * 1.2 < h + step; ++row)
-        for (double x = area.left() + (row % 2) * step * 0.6; x < area.right() + step; x += step * 1.2) {
+        for (double x = area.left() + (row % 2) * step * 0.6; x < area.right() + step;
+             x += step * 1.2) {
           const QPointF c(x, area.top() + row * step * 1.2);
           for (int i = 0; i < 5; ++i) {
             const double a = i * 2 * Pi / 5;
-            p.drawEllipse(QPointF(c.x() + std::cos(a) * step * 0.22, c.y() + std::sin(a) * step * 0.22),
-                          step * 0.16, step * 0.16);
+            p.drawEllipse(
+                QPointF(c.x() + std::cos(a) * step * 0.22, c.y() + std::sin(a) * step * 0.22),
+                step * 0.16, step * 0.16);
           }
         }
       break;
@@ -133,7 +140,8 @@ void DrawMedallion(QPainter& p, const BackStyle& style, QRectF area) {
   p.setBrush(style.Ground);
   p.drawEllipse(c, r, r * 1.15);
   p.drawEllipse(c, r * 0.82, r * 0.97);
-  DrawPip(p, QRectF(c.x() - r * 0.55, c.y() - r * 0.6, r * 1.1, r * 1.2), 4, SuitShapes::French, style.Ink);
+  DrawPip(p, QRectF(c.x() - r * 0.55, c.y() - r * 0.6, r * 1.1, r * 1.2), 4, SuitShapes::French,
+          style.Ink);
 }
 
 }  // namespace
@@ -178,12 +186,12 @@ QImage DrawBack(const BackStyle& style, QSize size, bool small, bool rotated) {
 
 BackStyle BuiltInBackStyle(int back) {
   // Monday to Sunday: blue, red, green, violet, navy, maroon, gold.
-  static const std::array<QColor, 7> grounds{QColor(30, 70, 170), QColor(180, 25, 35), QColor(20, 120, 60),
-                                             QColor(110, 40, 150), QColor(20, 30, 90), QColor(120, 20, 40),
-                                             QColor(170, 120, 20)};
-  static const std::array<BackMotif, 7> motifs{BackMotif::Lattice, BackMotif::Rosettes, BackMotif::Scales,
-                                               BackMotif::Frames,  BackMotif::Stars,    BackMotif::Waves,
-                                               BackMotif::Lattice};
+  static const std::array<QColor, 7> grounds{
+      QColor(30, 70, 170), QColor(180, 25, 35), QColor(20, 120, 60), QColor(110, 40, 150),
+      QColor(20, 30, 90),  QColor(120, 20, 40), QColor(170, 120, 20)};
+  static const std::array<BackMotif, 7> motifs{
+      BackMotif::Lattice, BackMotif::Rosettes, BackMotif::Scales, BackMotif::Frames,
+      BackMotif::Stars,   BackMotif::Waves,    BackMotif::Lattice};
   BackStyle style;
   style.Ground = grounds.at(back - 1);
   style.Motif = motifs.at(back - 1);
@@ -194,12 +202,14 @@ BackStyle BuiltInBackStyle(int back) {
 BackStyle BackSetStyle(int set, int back) {
   if (set == 0) return BuiltInBackStyle(back);
   static const std::array<QColor, 10> grounds{
-      QColor(25, 60, 160),  QColor(170, 25, 35), QColor(25, 115, 60),  QColor(100, 35, 140), QColor(15, 30, 85),
-      QColor(125, 20, 45),  QColor(175, 115, 20), QColor(0, 110, 120), QColor(60, 60, 70),  QColor(190, 70, 20)};
+      QColor(25, 60, 160), QColor(170, 25, 35), QColor(25, 115, 60),  QColor(100, 35, 140),
+      QColor(15, 30, 85),  QColor(125, 20, 45), QColor(175, 115, 20), QColor(0, 110, 120),
+      QColor(60, 60, 70),  QColor(190, 70, 20)};
   static const std::array<BackMotif, 13> motifs{
-      BackMotif::Lattice, BackMotif::Lattice,  BackMotif::Frames, BackMotif::Checks, BackMotif::Stars,
-      BackMotif::Checks,  BackMotif::Scales,   BackMotif::Tartan, BackMotif::Animals, BackMotif::Flowers,
-      BackMotif::Dots,    BackMotif::Rosettes, BackMotif::Waves};
+      BackMotif::Lattice, BackMotif::Lattice, BackMotif::Frames, BackMotif::Checks,
+      BackMotif::Stars,   BackMotif::Checks,  BackMotif::Scales, BackMotif::Tartan,
+      BackMotif::Animals, BackMotif::Flowers, BackMotif::Dots,   BackMotif::Rosettes,
+      BackMotif::Waves};
   BackStyle style;
   // Each set starts its colour run elsewhere, so that Monday differs between sets.
   style.Ground = grounds.at((back - 1 + set * 3) % grounds.size());

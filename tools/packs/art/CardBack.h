@@ -7,7 +7,20 @@
 namespace vantor::art {
 
 // The motif of a card back.
-enum class BackMotif { Lattice, Frames, Checks, Rosettes, Waves, Stars, Tartan, Stripes, Dots, Scales, Flowers, Animals };
+enum class BackMotif {
+  Lattice,
+  Frames,
+  Checks,
+  Rosettes,
+  Waves,
+  Stars,
+  Tartan,
+  Stripes,
+  Dots,
+  Scales,
+  Flowers,
+  Animals
+};
 inline constexpr int BackMotifCount = 12;
 
 struct BackStyle {

@@ -27,12 +27,11 @@ std::vector<PipSpot> PipLayout(int pips) {
     case 7: return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}, {0.5, 0.25}};
     case 8: return {{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}, {0.5, 0.25}, {0.5, 0.75}};
     case 9:
-      return {{0, 0}, {1, 0}, {0, third}, {1, third}, {0, 2 * third}, {1, 2 * third},
-              {0, 1}, {1, 1}, {0.5, 0.5}};
+      return {{0, 0},         {1, 0}, {0, third}, {1, third}, {0, 2 * third},
+              {1, 2 * third}, {0, 1}, {1, 1},     {0.5, 0.5}};
     default:
-      return {{0, 0},          {1, 0},          {0, third},      {1, third},
-              {0, 2 * third},  {1, 2 * third},  {0, 1},          {1, 1},
-              {0.5, 1.0 / 6},  {0.5, 5.0 / 6}};
+      return {{0, 0},         {1, 0}, {0, third}, {1, third},     {0, 2 * third},
+              {1, 2 * third}, {0, 1}, {1, 1},     {0.5, 1.0 / 6}, {0.5, 5.0 / 6}};
   }
 }
 
@@ -50,8 +49,8 @@ void DrawIndex(QPainter& painter, const FaceStyle& style, int suit, int rank, QS
   font.setPixelSize(qMax(8, qRound(card.height() * 0.135 * style.IndexScale)));
   const QString text = IndexText(style, rank);
   const QFontMetricsF metrics(font);
-  const QRectF column(card.width() * 0.015, card.height() * 0.02, card.width() * 0.17 * qMin(1.15, style.IndexScale),
-                      metrics.ascent());
+  const QRectF column(card.width() * 0.015, card.height() * 0.02,
+                      card.width() * 0.17 * qMin(1.15, style.IndexScale), metrics.ascent());
   const double width = metrics.horizontalAdvance(text);
   painter.save();
   painter.setFont(font);
@@ -62,7 +61,8 @@ void DrawIndex(QPainter& painter, const FaceStyle& style, int suit, int rank, QS
   painter.drawText(QPointF(-width / 2, metrics.ascent() * 0.92), text);
   painter.restore();
   const double pip = card.width() * 0.105 * qMin(1.15, style.IndexScale);
-  DrawPip(painter, QRectF(column.center().x() - pip / 2, column.top() + metrics.ascent() * 1.02, pip, pip),
+  DrawPip(painter,
+          QRectF(column.center().x() - pip / 2, column.top() + metrics.ascent() * 1.02, pip, pip),
           suit, style.Shapes, colour);
 }
 
@@ -93,7 +93,8 @@ void DrawAce(QPainter& painter, const FaceStyle& style, int suit, QSizeF card) {
 }
 
 void DrawCourt(QPainter& painter, const FaceStyle& style, int suit, int rank, QSizeF card) {
-  const QRectF frame(card.width() * 0.19, card.height() * 0.1, card.width() * 0.62, card.height() * 0.8);
+  const QRectF frame(card.width() * 0.19, card.height() * 0.1, card.width() * 0.62,
+                     card.height() * 0.8);
   const double unit = frame.width() / 100.0;
   const double halfHeight = frame.height() / 2 / unit;
   painter.save();
@@ -113,7 +114,8 @@ void DrawCourt(QPainter& painter, const FaceStyle& style, int suit, int rank, QS
   painter.setClipping(false);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(style.Court.Line, qMax(0.8, card.width() * 0.008)));
-  painter.drawLine(QPointF(frame.left(), frame.center().y()), QPointF(frame.right(), frame.center().y()));
+  painter.drawLine(QPointF(frame.left(), frame.center().y()),
+                   QPointF(frame.right(), frame.center().y()));
   if (style.CourtInFrame) painter.drawRect(frame);
   painter.restore();
 }
@@ -129,8 +131,8 @@ void DrawOrnament(QPainter& painter, const FaceStyle& style, QSizeF card) {
                             card.width() * 0.04, card.width() * 0.04);
   } else if (style.Ornament == 2) {
     const double r = card.width() * 0.12;
-    for (const QPointF corner : {QPointF(card.width() - r * 0.2, r * 0.2),
-                                 QPointF(r * 0.2, card.height() - r * 0.2)})
+    for (const QPointF corner :
+         {QPointF(card.width() - r * 0.2, r * 0.2), QPointF(r * 0.2, card.height() - r * 0.2)})
       painter.drawEllipse(corner, r, r);
   } else if (style.Ornament == 3) {
     QColor tint = style.OrnamentColour;

@@ -1,6 +1,6 @@
 #include <QPainter>
-#include <cmath>
 #include <QPainterPath>
+#include <cmath>
 
 #include "CardFace.h"
 
@@ -10,13 +10,15 @@ namespace {
 constexpr int Jack = 10, Queen = 11, King = 12;
 
 struct Figure {
-  double height;     // of the half box, in units
-  double headY;      // centre of the face
+  double height;  // of the half box, in units
+  double headY;   // centre of the face
   double headRx, headRy;
   double shoulderY;  // top of the shoulders
 };
 
-QPen Outline(const FaceStyle& style) { return QPen(style.Court.Line, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Outline(const FaceStyle& style) {
+  return QPen(style.Court.Line, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // Red suits wear the first robe colour, black suits the second.
 QColor MainRobe(const FaceStyle& style, int suit) {
@@ -244,9 +246,9 @@ void DrawHeadwear(QPainter& painter, const FaceStyle& style, int suit, int rank,
 // Both sleeves: one arm reaches the held item, the other rests at the waist.
 void DrawArms(QPainter& painter, const FaceStyle& style, int suit, int rank, const Figure& f) {
   const bool rightHand = rank == King;
-  const QPointF hand = rank == Queen ? QPointF(30, f.height - 8)
-                      : rank == King ? QPointF(86, f.height - 8)
-                                     : QPointF(13, f.height - 9);
+  const QPointF hand = rank == Queen  ? QPointF(30, f.height - 8)
+                       : rank == King ? QPointF(86, f.height - 8)
+                                      : QPointF(13, f.height - 9);
   const QPointF holding(rightHand ? 76 : 24, f.shoulderY + 3);
   const QPointF resting(rightHand ? 24 : 76, f.shoulderY + 3);
   QPainterPath arms;
@@ -269,9 +271,9 @@ void DrawArms(QPainter& painter, const FaceStyle& style, int suit, int rank, con
 
 void DrawHeldItem(QPainter& painter, const FaceStyle& style, int suit, int rank, const Figure& f) {
   painter.setPen(Outline(style));
-  const QPointF hand = rank == Queen ? QPointF(30, f.height - 8)
-                      : rank == King ? QPointF(86, f.height - 8)
-                                     : QPointF(13, f.height - 9);
+  const QPointF hand = rank == Queen  ? QPointF(30, f.height - 8)
+                       : rank == King ? QPointF(86, f.height - 8)
+                                      : QPointF(13, f.height - 9);
   if (rank == Queen) {
     // A rose on a stem.
     painter.setPen(QPen(QColor(40, 110, 40), 1.6));
@@ -281,7 +283,8 @@ void DrawHeldItem(QPainter& painter, const FaceStyle& style, int suit, int rank,
                                                                    : style.SuitColours[suit]);
     for (int i = 0; i < 5; ++i) {
       const double a = i * 72.0 * 3.14159265 / 180.0;
-      painter.drawEllipse(QPointF(24 + 3.5 * std::cos(a), f.shoulderY + 2 + 3.5 * std::sin(a)), 3, 3);
+      painter.drawEllipse(QPointF(24 + 3.5 * std::cos(a), f.shoulderY + 2 + 3.5 * std::sin(a)), 3,
+                          3);
     }
     painter.setBrush(style.Court.Trim);
     painter.drawEllipse(QPointF(24, f.shoulderY + 2), 2.2, 2.2);

@@ -18,7 +18,8 @@ void Smooth(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-void DrawPlate(QPainter& painter, const QRectF& box, const QColor& colour, double radius, double border) {
+void DrawPlate(QPainter& painter, const QRectF& box, const QColor& colour, double radius,
+               double border) {
   QLinearGradient shine(box.topLeft(), box.bottomLeft());
   shine.setColorAt(0, colour.lighter(160));
   shine.setColorAt(0.45, colour);

@@ -13,7 +13,8 @@ QImage Blank(QSize size);
 void Smooth(QPainter& painter);
 
 // A rounded plate with a vertical shine, used by bubbles, boards and frames.
-void DrawPlate(QPainter& painter, const QRectF& box, const QColor& colour, double radius, double border);
+void DrawPlate(QPainter& painter, const QRectF& box, const QColor& colour, double radius,
+               double border);
 
 // Text centred in box, shrunk until it fits its width.
 void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, QFont font,

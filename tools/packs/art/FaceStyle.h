@@ -32,8 +32,8 @@ struct FaceStyle {
   std::array<QString, 4> CourtLetters{QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K"),
                                       QStringLiteral("A")};
   CourtPalette Court;
-  int CourtVariant = 0;   // 0..3: crowns, hair and robe cuts
-  int Ornament = 0;       // 0 plain, 1 inner frame line, 2 corner flourishes, 3 tinted paper pattern
+  int CourtVariant = 0;  // 0..3: crowns, hair and robe cuts
+  int Ornament = 0;      // 0 plain, 1 inner frame line, 2 corner flourishes, 3 tinted paper pattern
   QColor OrnamentColour{180, 150, 90};
   double PipScale = 1.0;
   double IndexScale = 1.0;

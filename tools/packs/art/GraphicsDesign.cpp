@@ -12,10 +12,11 @@ namespace vantor::art {
 namespace {
 
 constexpr double Pi = 3.14159265358979;
-const QColor Violet(120, 0, 200), DeepViolet(50, 0, 90), LightViolet(200, 150, 255), Gold(250, 210, 90);
+const QColor Violet(120, 0, 200), DeepViolet(50, 0, 90), LightViolet(200, 150, 255),
+    Gold(250, 210, 90);
 
 struct Header {
-  const char* name;  // the picture's base name; the language suffix follows
+  const char* name;                   // the picture's base name; the language suffix follows
   std::array<const char*, 8> titles;  // Eng Rus Deu Fra Spa Chi Ita Cze
 };
 
@@ -24,15 +25,23 @@ const std::array<const char*, 8> suffixes{"Eng", "Rus", "Deu", "Fra", "Spa", "Ch
 // Window headers of the design: a wide strip for the plain names and a
 // ribbon panel for the "GForm" names.
 const std::array<Header, 9> headers{{
-    {"Options", {"Options", "Настройки", "Optionen", "Options", "Opciones", "选项", "Opzioni", "Možnosti"}},
-    {"Speed", {"Speed", "Скорость", "Tempo", "Vitesse", "Velocidad", "速度", "Velocità", "Rychlost"}},
-    {"Passport", {"Passport", "Паспорт", "Pass", "Passeport", "Pasaporte", "护照", "Passaporto", "Pas"}},
-    {"EndGame", {"Results", "Итоги", "Ergebnis", "Résultats", "Resultados", "结果", "Risultati", "Výsledky"}},
-    {"History", {"History", "История", "Verlauf", "Historique", "Historial", "历史", "Cronologia", "Historie"}},
+    {"Options",
+     {"Options", "Настройки", "Optionen", "Options", "Opciones", "选项", "Opzioni", "Možnosti"}},
+    {"Speed",
+     {"Speed", "Скорость", "Tempo", "Vitesse", "Velocidad", "速度", "Velocità", "Rychlost"}},
+    {"Passport",
+     {"Passport", "Паспорт", "Pass", "Passeport", "Pasaporte", "护照", "Passaporto", "Pas"}},
+    {"EndGame",
+     {"Results", "Итоги", "Ergebnis", "Résultats", "Resultados", "结果", "Risultati", "Výsledky"}},
+    {"History",
+     {"History", "История", "Verlauf", "Historique", "Historial", "历史", "Cronologia",
+      "Historie"}},
     {"MyAccount",
-     {"My account", "Мой аккаунт", "Mein Konto", "Mon compte", "Mi cuenta", "我的账户", "Il mio account", "Můj účet"}},
+     {"My account", "Мой аккаунт", "Mein Konto", "Mon compte", "Mi cuenta", "我的账户",
+      "Il mio account", "Můj účet"}},
     {"MyAccountR",
-     {"Registration", "Регистрация", "Registrierung", "Inscription", "Registro", "注册", "Registrazione", "Registrace"}},
+     {"Registration", "Регистрация", "Registrierung", "Inscription", "Registro", "注册",
+      "Registrazione", "Registrace"}},
     {"QelGamesChat", {"Chat", "Чат", "Chat", "Discussion", "Chat", "聊天", "Chat", "Chat"}},
     {"Radio", {"Radio", "Радио", "Radio", "Radio", "Radio", "收音机", "Radio", "Rádio"}},
 }};
@@ -66,8 +75,8 @@ QImage Lilac(QSize size) {
   for (int row = 0; row * step < size.height() + step; ++row)
     for (int col = 0; col * step < size.width() + step; ++col) {
       const double x = col * step + (row % 2) * step / 2, y = row * step;
-      DrawPip(p, QRectF(x - step * 0.14, y - step * 0.14, step * 0.28, step * 0.28), 1 + (row + col) % 4,
-              SuitShapes::French, QColor(255, 255, 255, 18));
+      DrawPip(p, QRectF(x - step * 0.14, y - step * 0.14, step * 0.28, step * 0.28),
+              1 + (row + col) % 4, SuitShapes::French, QColor(255, 255, 255, 18));
     }
   return image;
 }
@@ -83,8 +92,8 @@ QImage Strip(QSize size, const QString& title) {
   p.fillRect(image.rect(), band);
   p.setPen(QPen(Gold, 2));
   p.drawLine(QPointF(0, size.height() - 2), QPointF(size.width(), size.height() - 2));
-  DrawFittedText(p, QRectF(20, 2, size.width() - 40, size.height() - 6), title, Bold(size.height() * 0.6), Gold,
-                 DeepViolet, 3);
+  DrawFittedText(p, QRectF(20, 2, size.width() - 40, size.height() - 6), title,
+                 Bold(size.height() * 0.6), Gold, DeepViolet, 3);
   return image;
 }
 
@@ -108,7 +117,8 @@ QImage Ribbon(QSize size, const QString& title) {
   p.setPen(QPen(Gold, 2));
   p.drawPath(ribbon);
   if (!title.isEmpty())
-    DrawFittedText(p, QRectF(w * 0.12, h * 0.22, w * 0.76, h * 0.56), title, Bold(h * 0.38), Gold, DeepViolet, 3);
+    DrawFittedText(p, QRectF(w * 0.12, h * 0.22, w * 0.76, h * 0.56), title, Bold(h * 0.38), Gold,
+                   DeepViolet, 3);
   return image;
 }
 
@@ -137,13 +147,14 @@ QImage ClockWindow() {
 
 QImage ClockDigit(int digit) {
   // Segments a..g of a seven-segment digit, 18 x 34.
-  static const std::array<const char*, 10> lit{"abcdef", "bc", "abged", "abgcd", "fgbc",
-                                               "afgcd",  "afgedc", "abc", "abcdefg", "abcdfg"};
+  static const std::array<const char*, 10> lit{"abcdef", "bc",     "abged", "abgcd",   "fgbc",
+                                               "afgcd",  "afgedc", "abc",   "abcdefg", "abcdfg"};
   QImage image = Blank(QSize(18, 34));
   QPainter p(&image);
   Smooth(p);
   const auto segment = [&](char name, QRectF box) {
-    QColor colour = QString(lit[digit]).contains(QLatin1Char(name)) ? QColor(255, 80, 230) : QColor(80, 20, 90);
+    QColor colour =
+        QString(lit[digit]).contains(QLatin1Char(name)) ? QColor(255, 80, 230) : QColor(80, 20, 90);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawRoundedRect(box, 1.5, 1.5);
@@ -242,8 +253,8 @@ QImage Firework() {
     p.setBrush(spark);
     for (int ray = 0; ray < 16; ++ray) {
       const double a = ray * Pi / 8;
-      p.drawEllipse(QPointF(centre.x() + std::cos(a) * 46 * t, centre.y() + std::sin(a) * 46 * t), 3.5 * (1 - t) + 1,
-                    3.5 * (1 - t) + 1);
+      p.drawEllipse(QPointF(centre.x() + std::cos(a) * 46 * t, centre.y() + std::sin(a) * 46 * t),
+                    3.5 * (1 - t) + 1, 3.5 * (1 - t) + 1);
     }
   }
   return image;
@@ -256,14 +267,17 @@ void AddGraphicsDesign(PictureList& list) {
   for (const Header& header : headers)
     for (std::size_t language = 0; language < suffixes.size(); ++language) {
       const QString title = QString::fromUtf8(header.titles[language]);
-      AddPng(list, QString::fromLatin1(header.name) + suffixes[language], [title] { return Strip(QSize(490, 48), title); });
+      AddPng(list, QString::fromLatin1(header.name) + suffixes[language],
+             [title] { return Strip(QSize(490, 48), title); });
     }
   for (const auto& [name, header] : panels)
     for (std::size_t language = 0; language < suffixes.size(); ++language) {
       const QString title = QString::fromUtf8(headers[header].titles[language]);
-      AddPng(list, QString::fromLatin1(name) + suffixes[language], [title] { return Ribbon(QSize(280, 80), title); });
+      AddPng(list, QString::fromLatin1(name) + suffixes[language],
+             [title] { return Ribbon(QSize(280, 80), title); });
     }
-  AddPng(list, "GFormRadio", [] { return Lilac(QSize(320, 420)).convertToFormat(QImage::Format_ARGB32); });
+  AddPng(list, "GFormRadio",
+         [] { return Lilac(QSize(320, 420)).convertToFormat(QImage::Format_ARGB32); });
   AddPng(list, "GFormRadioL", [] { return Ribbon(QSize(280, 80), QStringLiteral("Radio")); });
   AddPng(list, "GCap300", CapFrame);
   AddPng(list, "GLenta280x090", [] { return Ribbon(QSize(280, 90), QString()); });
@@ -278,12 +292,12 @@ void AddClockPictures(PictureList& list) {
     AddPng(list, QStringLiteral("GBClock%1").arg(digit), [digit] { return ClockDigit(digit); });
   AddPng(list, "GBClockP", ClockColon);
   const std::array<std::pair<const char*, QColor>, 7> faces{{{"GAClock", QColor(0, 170, 200)},
-                                                            {"GGClock", QColor(40, 160, 60)},
-                                                            {"GLClock", QColor(170, 110, 230)},
-                                                            {"GNClock", QColor(30, 40, 140)},
-                                                            {"GRClock", QColor(200, 40, 50)},
-                                                            {"GVClock", QColor(130, 30, 170)},
-                                                            {"GYClock", QColor(230, 190, 30)}}};
+                                                             {"GGClock", QColor(40, 160, 60)},
+                                                             {"GLClock", QColor(170, 110, 230)},
+                                                             {"GNClock", QColor(30, 40, 140)},
+                                                             {"GRClock", QColor(200, 40, 50)},
+                                                             {"GVClock", QColor(130, 30, 170)},
+                                                             {"GYClock", QColor(230, 190, 30)}}};
   for (const auto& [name, colour] : faces) {
     const QColor c = colour;
     AddPng(list, QString::fromLatin1(name), [c] { return ClockFace(c); });

@@ -34,7 +34,8 @@ std::vector<QImage> TurningCard() {
 // Four aces fanning open and closing again.
 std::vector<QImage> OpeningFan() {
   std::vector<QImage> aces;
-  for (int suit : {4, 1, 3, 2}) aces.push_back(DrawFace(ClassicalStyle(), suit, 13, QSize(66, 90), false));
+  for (int suit : {4, 1, 3, 2})
+    aces.push_back(DrawFace(ClassicalStyle(), suit, 13, QSize(66, 90), false));
   std::vector<QImage> frames;
   for (int i = 0; i < 20; ++i) {
     const double open = (1 - std::cos(i * 2 * Pi / 20)) / 2;

@@ -47,7 +47,8 @@ void RedGoldText(QPainter& p, const QRectF& box, const QString& text, int pixels
   fill.setColorAt(0, QColor(255, 90, 60));
   fill.setColorAt(1, QColor(150, 0, 10));
   DrawFittedText(p, box.translated(2, 3), text, Heavy(pixels), QColor(0, 0, 0, 110));
-  DrawFittedText(p, box, text, Heavy(pixels), QColor(220, 30, 20), QColor(255, 210, 80), pixels / 10.0);
+  DrawFittedText(p, box, text, Heavy(pixels), QColor(220, 30, 20), QColor(255, 210, 80),
+                 pixels / 10.0);
 }
 
 QImage CaptionLogo(const Lettering& l) {
@@ -55,8 +56,8 @@ QImage CaptionLogo(const Lettering& l) {
   QPainter p(&image);
   Smooth(p);
   RedGoldText(p, QRectF(110, 0, 580, 98), QStringLiteral("VANTOR"), 92);
-  DrawFittedText(p, QRectF(60, 96, 680, 40), QString::fromUtf8(l.subtitle), Heavy(32), QColor(250, 200, 60),
-                 QColor(90, 0, 0), 3);
+  DrawFittedText(p, QRectF(60, 96, 680, 40), QString::fromUtf8(l.subtitle), Heavy(32),
+                 QColor(250, 200, 60), QColor(90, 0, 0), 3);
   for (int side = 0; side < 2; ++side) {
     const double x = side ? 700 : 30;
     DrawPip(p, QRectF(x, 18, 70, 70), side ? 1 : 4, SuitShapes::French,
@@ -83,8 +84,10 @@ QImage Flag(const QString& suffix) {
     const int n = static_cast<int>(colours.size());
     int i = 0;
     for (const QColor& c : colours) {
-      if (vertical) p.fillRect(QRectF(100.0 * i / n, 0, 100.0 / n + 1, 68), c);
-      else p.fillRect(QRectF(0, 68.0 * i / n, 100, 68.0 / n + 1), c);
+      if (vertical)
+        p.fillRect(QRectF(100.0 * i / n, 0, 100.0 / n + 1, 68), c);
+      else
+        p.fillRect(QRectF(0, 68.0 * i / n, 100, 68.0 / n + 1), c);
       ++i;
     }
   };
@@ -124,7 +127,8 @@ QImage Flag(const QString& suffix) {
       p.drawPath(s);
     };
     star(QPointF(17, 17), 10);
-    for (const QPointF c : {QPointF(34, 7), QPointF(40, 14), QPointF(40, 23), QPointF(34, 29)}) star(c, 3.4);
+    for (const QPointF c : {QPointF(34, 7), QPointF(40, 14), QPointF(40, 23), QPointF(34, 29)})
+      star(c, 3.4);
   } else if (suffix == "Ita") {
     bands({QColor(0, 146, 70), white, QColor(206, 43, 55)}, true);
   } else if (suffix == "Cze") {
@@ -215,7 +219,8 @@ QImage Title() {
 }
 
 QImage Medal(int place) {
-  const std::array<QColor, 3> metals{QColor(235, 185, 40), QColor(200, 200, 210), QColor(195, 120, 60)};
+  const std::array<QColor, 3> metals{QColor(235, 185, 40), QColor(200, 200, 210),
+                                     QColor(195, 120, 60)};
   const QColor metal = metals.at(place - 1);
   QImage image = Blank(QSize(48, 48));
   QPainter p(&image);
@@ -281,13 +286,15 @@ QImage Flames() {
   QPainter p(&image);
   Smooth(p);
   for (int frame = 0; frame < 6; ++frame) {
-    const double sway = std::sin(frame * Pi / 3) * 2.5, tall = 22 + 3 * std::cos(frame * Pi / 3 + 1);
+    const double sway = std::sin(frame * Pi / 3) * 2.5,
+                 tall = 22 + 3 * std::cos(frame * Pi / 3 + 1);
     const QPointF base(frame * 20 + 10, 28);
     QPainterPath flame;
     flame.moveTo(base);
     flame.cubicTo(base.x() - 7, base.y() - 6, base.x() - 3 + sway, base.y() - tall * 0.6,
                   base.x() + sway, base.y() - tall);
-    flame.cubicTo(base.x() + 3 + sway, base.y() - tall * 0.6, base.x() + 7, base.y() - 6, base.x(), base.y());
+    flame.cubicTo(base.x() + 3 + sway, base.y() - tall * 0.6, base.x() + 7, base.y() - 6, base.x(),
+                  base.y());
     QRadialGradient fire(QPointF(base.x(), base.y() - 6), tall);
     fire.setColorAt(0, QColor(255, 255, 220));
     fire.setColorAt(0.35, QColor(255, 210, 60));
@@ -308,14 +315,16 @@ void AddMenuPictures(PictureList& list) {
     AddPng(list, "Elite" + suffix, [&l] { return ClubLabel(l.elite); });
     AddPng(list, "Net__" + suffix, [&l] { return ClubLabel(l.net); });
   }
-  for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"}) {
+  for (const char* suffix :
+       {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"}) {
     const QString s = QString::fromLatin1(suffix);
     AddPng(list, "FlagO" + s, [s] { return Flag(s); });
   }
   AddPng(list, "Logo", Logo);
   AddPng(list, "GTitle", Title);
   for (int place = 1; place <= 3; ++place)
-    AddPng(list, QStringLiteral("GMEDAL%1").arg(place, 2, 10, QLatin1Char('0')), [place] { return Medal(place); });
+    AddPng(list, QStringLiteral("GMEDAL%1").arg(place, 2, 10, QLatin1Char('0')),
+           [place] { return Medal(place); });
   AddPng(list, "Candles", Candles);
   AddPng(list, "Flames", Flames);
 }

@@ -51,8 +51,6 @@ std::vector<QImage> TurningCog() {
 
 }  // namespace
 
-void AddOptionsAnimation(PictureList& list) {
-  AddGif(list, "GOpt", TurningCog, 80);
-}
+void AddOptionsAnimation(PictureList& list) { AddGif(list, "GOpt", TurningCog, 80); }
 
 }  // namespace vantor::art

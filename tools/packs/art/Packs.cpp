@@ -5,8 +5,8 @@
 #include "CardSize.h"
 #include "DeckStyles.h"
 #include "DeckTable.h"
-#include "SvgDeck.h"
 #include "PictureNames.h"
+#include "SvgDeck.h"
 #include "TableCloth.h"
 
 namespace vantor::art {
@@ -18,12 +18,15 @@ constexpr QSize SmallCard(SmallPictureWidth, SmallPictureHeight);
 constexpr QSize SmallWindow(760, 500);
 constexpr QSize BigWindow(1520, 1000);
 
-
 }  // namespace
 
 QStringList PackNames() {
-  return {ProgramPack,         QStringLiteral("QelCards06A"), QStringLiteral("QelCards06B"),
-          QStringLiteral("QelCards06C"), QStringLiteral("QelBackG03"),  QStringLiteral("QelCGraph1")};
+  return {ProgramPack,
+          QStringLiteral("QelCards06A"),
+          QStringLiteral("QelCards06B"),
+          QStringLiteral("QelCards06C"),
+          QStringLiteral("QelBackG03"),
+          QStringLiteral("QelCGraph1")};
 }
 
 void AddDeck(PictureList& list, int deck) {
@@ -39,7 +42,8 @@ void AddDeck(PictureList& list, int deck) {
       for (bool small : {true, false}) {
         const QSize size = small ? SmallCard : big;
         AddPng(list, FaceName(suit, rank, info.Tag, small ? QString() : QStringLiteral("B")), [=] {
-          return svg.isEmpty() ? DrawFace(style, suit, rank, size, small) : DrawSvgFace(svg, suit, rank, size, small);
+          return svg.isEmpty() ? DrawFace(style, suit, rank, size, small)
+                               : DrawSvgFace(svg, suit, rank, size, small);
         });
       }
     }

@@ -43,7 +43,8 @@ QByteArray EncodeGif(const std::vector<QImage>& frames, int delayMs) {
   QTemporaryDir work;
   QStringList args{"-dispose", "Background", "-delay", QString::number(delayMs / 10), "-loop", "0"};
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    const QString file = work.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));
+    const QString file =
+        work.filePath(QStringLiteral("frame%1.png").arg(i, 3, 10, QLatin1Char('0')));
     frames[i].save(file);
     args << file;
   }
@@ -62,8 +63,10 @@ QByteArray EncodeGif(const std::vector<QImage>& frames, int delayMs) {
 
 void SetGifMaker(const QString& convertPath) { GifMaker() = convertPath; }
 
-void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames, int delayMs) {
-  list.push_back({name, [frames = std::move(frames), delayMs] { return EncodeGif(frames(), delayMs); }});
+void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames,
+            int delayMs) {
+  list.push_back(
+      {name, [frames = std::move(frames), delayMs] { return EncodeGif(frames(), delayMs); }});
 }
 
 }  // namespace vantor::art

@@ -22,7 +22,8 @@ void AddPng(PictureList& list, const QString& name, std::function<QImage()> draw
 void AddJpeg(PictureList& list, const QString& name, std::function<QImage()> draw);
 // An animated GIF made from the frames by ImageMagick's convert (its path is
 // set once with SetGifMaker); frames follow each other after delayMs.
-void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames, int delayMs);
+void AddGif(PictureList& list, const QString& name, std::function<std::vector<QImage>()> frames,
+            int delayMs);
 void SetGifMaker(const QString& convertPath);
 
 // The built-in pictures of the program and the named pictures of the table

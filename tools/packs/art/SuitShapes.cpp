@@ -163,14 +163,13 @@ QPainterPath SuitPath(int suit, SuitShapes shapes) {
       return suit == 1 ? Heart() : suit == 2 ? Bell() : suit == 3 ? Acorn() : Leaf();
     case SuitShapes::Spanish:
       return suit == 1 ? Cup() : suit == 2 ? Coin() : suit == 3 ? Baton() : Sword();
-    case SuitShapes::French:
-      break;
+    case SuitShapes::French: break;
   }
   return suit == 1 ? Heart() : suit == 2 ? Diamond() : suit == 3 ? Club() : Spade();
 }
 
-void DrawPip(QPainter& painter, const QRectF& box, int suit, SuitShapes shapes, const QColor& colour,
-             bool upsideDown) {
+void DrawPip(QPainter& painter, const QRectF& box, int suit, SuitShapes shapes,
+             const QColor& colour, bool upsideDown) {
   painter.save();
   painter.translate(box.center());
   if (upsideDown) painter.rotate(180);

@@ -17,7 +17,7 @@ enum class SuitShapes { French, German, Spanish };
 QPainterPath SuitPath(int suit, SuitShapes shapes);
 
 // Draws a pip filled with its colour into box, upright or upside down.
-void DrawPip(QPainter& painter, const QRectF& box, int suit, SuitShapes shapes, const QColor& colour,
-             bool upsideDown = false);
+void DrawPip(QPainter& painter, const QRectF& box, int suit, SuitShapes shapes,
+             const QColor& colour, bool upsideDown = false);
 
 }  // namespace vantor::art

@@ -21,7 +21,8 @@ QSvgRenderer& RendererFor(const QString& file) {
 QString ElementId(int suit, int rank) {
   static const std::array<const char*, 5> suits{"", "heart", "diamond", "club", "spade"};
   static const std::array<const char*, 4> courts{"jack", "queen", "king", "1"};
-  const QString rankPart = rank <= 9 ? QString::number(rank + 1) : QString::fromLatin1(courts[rank - 10]);
+  const QString rankPart =
+      rank <= 9 ? QString::number(rank + 1) : QString::fromLatin1(courts[rank - 10]);
   return rankPart + "_" + suits[suit];
 }
 

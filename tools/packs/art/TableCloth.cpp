@@ -14,9 +14,9 @@ namespace {
 constexpr double Pi = 3.14159265358979;
 
 QColor BaseColour(int colour) {
-  static const std::array<QColor, 7> bases{QColor(18, 112, 52), QColor(132, 24, 30), QColor(168, 84, 20),
-                                           QColor(150, 128, 26), QColor(10, 112, 122), QColor(24, 44, 128),
-                                           QColor(104, 32, 124)};
+  static const std::array<QColor, 7> bases{
+      QColor(18, 112, 52),  QColor(132, 24, 30), QColor(168, 84, 20), QColor(150, 128, 26),
+      QColor(10, 112, 122), QColor(24, 44, 128), QColor(104, 32, 124)};
   return bases.at(colour);
 }
 
@@ -29,7 +29,8 @@ void AddGrain(QImage& image, int strength, unsigned seed) {
     for (int x = 0; x < image.width(); ++x) {
       const int n = noise(random);
       const QRgb c = line[x];
-      line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+      line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255),
+                     qBound(0, qBlue(c) + n, 255));
     }
   }
 }
@@ -63,8 +64,9 @@ void Motif(QPainter& p, int pattern, QColor base, QSize size) {
           const QPointF c(x, row * unit * 3);
           for (int i = 0; i < 4; ++i) {
             const double a = i * Pi / 2;
-            p.drawEllipse(QPointF(c.x() + std::cos(a) * unit * 0.55, c.y() + std::sin(a) * unit * 0.55),
-                          unit * 0.4, unit * 0.22 + unit * 0.18 * (i % 2));
+            p.drawEllipse(
+                QPointF(c.x() + std::cos(a) * unit * 0.55, c.y() + std::sin(a) * unit * 0.55),
+                unit * 0.4, unit * 0.22 + unit * 0.18 * (i % 2));
           }
           p.drawEllipse(c, unit * 0.25, unit * 0.25);
         }

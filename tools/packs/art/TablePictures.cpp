@@ -50,7 +50,8 @@ QImage ScoreBoard(int scale) {
   p.drawRoundedRect(board.adjusted(scale, scale, -scale, -scale), 10 * scale, 10 * scale);
   p.setPen(QPen(QColor(230, 190, 90), 1 * scale));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(board.adjusted(5 * scale, 5 * scale, -5 * scale, -5 * scale), 7 * scale, 7 * scale);
+  p.drawRoundedRect(board.adjusted(5 * scale, 5 * scale, -5 * scale, -5 * scale), 7 * scale,
+                    7 * scale);
   Field(p, QRectF(15 * scale, 15 * scale, 120 * scale, 31 * scale), scale);
   Field(p, QRectF(55 * scale, 50 * scale, 45 * scale, 31 * scale), scale);
   Field(p, QRectF(105 * scale, 50 * scale, 35 * scale, 31 * scale), scale);
@@ -61,7 +62,8 @@ QImage ScoreBoard(int scale) {
     p.rotate(-14 + 24 * i);
     p.setPen(QPen(QColor(40, 40, 40), 0.8 * scale));
     p.setBrush(QColor(252, 252, 248));
-    p.drawRoundedRect(QRectF(-7 * scale, -18 * scale, 14 * scale, 19 * scale), 2 * scale, 2 * scale);
+    p.drawRoundedRect(QRectF(-7 * scale, -18 * scale, 14 * scale, 19 * scale), 2 * scale,
+                      2 * scale);
     DrawPip(p, QRectF(-4 * scale, -14 * scale, 8 * scale, 8 * scale), i ? 1 : 4, SuitShapes::French,
             i ? QColor(200, 20, 30) : QColor(20, 20, 20));
     p.restore();
@@ -80,7 +82,8 @@ QImage Frame(QSize base, int scale, const QColor& fill, const QColor& rim) {
   p.drawRoundedRect(box.adjusted(scale, scale, -scale, -scale), 9 * scale, 9 * scale);
   p.setPen(QPen(rim, 2.5 * scale));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(box.adjusted(4 * scale, 4 * scale, -4 * scale, -4 * scale), 7 * scale, 7 * scale);
+  p.drawRoundedRect(box.adjusted(4 * scale, 4 * scale, -4 * scale, -4 * scale), 7 * scale,
+                    7 * scale);
   // Corner studs.
   p.setBrush(rim.lighter(130));
   p.setPen(QPen(rim.darker(180), 0.8 * scale));
@@ -172,7 +175,8 @@ QImage ScoreTable() {
   paper.setColorAt(1, QColor(238, 216, 170));
   p.setBrush(paper);
   p.setPen(QPen(QColor(128, 0, 0), 2.5 * scale));
-  p.drawRoundedRect(sheet.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale), 8 * scale, 8 * scale);
+  p.drawRoundedRect(sheet.adjusted(2 * scale, 2 * scale, -2 * scale, -2 * scale), 8 * scale,
+                    8 * scale);
   p.setPen(QPen(QColor(128, 0, 0, 110), 0.8 * scale));
   for (int k = 0; k <= 9; ++k) {
     const double y = (12 + 19 * k) * scale;
@@ -229,8 +233,10 @@ void AddTablePictures(PictureList& list) {
                                                              {"Orang", QColor(255, 140, 0)}}};
   for (const auto& [name, colour] : marks) {
     const QColor c = colour;
-    AddPng(list, QStringLiteral("GCard%1Sm").arg(name), [c] { return CardMark(c, QSize(69, 94), 3); });
-    AddPng(list, QStringLiteral("GCard%1Bg").arg(name), [c] { return CardMark(c, QSize(146, 198), 5); });
+    AddPng(list, QStringLiteral("GCard%1Sm").arg(name),
+           [c] { return CardMark(c, QSize(69, 94), 3); });
+    AddPng(list, QStringLiteral("GCard%1Bg").arg(name),
+           [c] { return CardMark(c, QSize(146, 198), 5); });
   }
   // Deck selector icons: the four suit signs of the deck's national pattern.
   struct Icon {
@@ -238,22 +244,23 @@ void AddTablePictures(PictureList& list) {
     SuitShapes shapes;
     std::array<QColor, 4> colours;
   };
-  const QColor red(210, 20, 30), black(15, 15, 15), green(30, 130, 40), amber(220, 160, 0), brown(120, 80, 30),
-      blue(40, 80, 160);
-  const std::array<Icon, 6> icons{{{"DeckIconStandard", SuitShapes::French, {red, red, black, black}},
-                                   {"DeckIconGerman", SuitShapes::German, {red, amber, brown, green}},
-                                   {"DeckIconSpanish", SuitShapes::Spanish, {red, amber, brown, blue}},
-                                   {"DeckIconChinese", SuitShapes::French, {red, amber, red, amber}},
-                                   {"DeckIconItalian", SuitShapes::Spanish, {blue, amber, green, red}},
-                                   {"DeckIconCzech", SuitShapes::German, {red, amber, green, brown}}}};
+  const QColor red(210, 20, 30), black(15, 15, 15), green(30, 130, 40), amber(220, 160, 0),
+      brown(120, 80, 30), blue(40, 80, 160);
+  const std::array<Icon, 6> icons{
+      {{"DeckIconStandard", SuitShapes::French, {red, red, black, black}},
+       {"DeckIconGerman", SuitShapes::German, {red, amber, brown, green}},
+       {"DeckIconSpanish", SuitShapes::Spanish, {red, amber, brown, blue}},
+       {"DeckIconChinese", SuitShapes::French, {red, amber, red, amber}},
+       {"DeckIconItalian", SuitShapes::Spanish, {blue, amber, green, red}},
+       {"DeckIconCzech", SuitShapes::German, {red, amber, green, brown}}}};
   for (const Icon& icon : icons) {
     AddPng(list, QString::fromLatin1(icon.name), [icon] {
       QImage image = Blank(QSize(24, 24));
       QPainter p(&image);
       Smooth(p);
       for (int suit = 1; suit <= 4; ++suit)
-        DrawPip(p, QRectF(((suit - 1) % 2) * 12 + 0.5, ((suit - 1) / 2) * 12 + 0.5, 11, 11), suit, icon.shapes,
-                icon.colours[suit - 1]);
+        DrawPip(p, QRectF(((suit - 1) % 2) * 12 + 0.5, ((suit - 1) / 2) * 12 + 0.5, 11, 11), suit,
+                icon.shapes, icon.colours[suit - 1]);
       return image;
     });
   }
