@@ -145,7 +145,9 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
     SCOPED_TRACE(game);
     // The first game through "New Player"; later ones through the player's own button.
     const int slot = game == 1 ? NewPlayerSlot : 1;
-    if (slot != NewPlayerSlot) ASSERT_TRUE(MenuButton("Button1")->text().startsWith("Cyclist"));
+    if (slot != NewPlayerSlot) {
+      ASSERT_TRUE(MenuButton("Button1")->text().startsWith("Cyclist"));
+    }
     MenuButton(slot == NewPlayerSlot ? "Button6" : "Button1")->click();
     ASSERT_TRUE(State().GameRunning);
     ASSERT_EQ(State().GamesCounter, game);
