@@ -1,6 +1,8 @@
 #include "LanSession.h"
 
+#include "Bidding.h"
 #include "HandFlow.h"
+#include "Hand.h"
 #include "RoleSeat.h"
 
 namespace vantor {
@@ -31,24 +33,31 @@ std::optional<std::string> LanSession::WireAction(std::string_view announced) co
   return std::nullopt;
 }
 
-int LanSession::SenderOfSeat(SeatIndex seat) const {
+bool LanSession::PersonAtSeat(SeatIndex seat) const {
   const int role = SeatRole(OwnRole(), seat);
-  const bool person = role == ServerRole || role - 2 <= table_.Seating.LastClientSlot;
-  return person ? role : ServerRole;
+  return role == ServerRole || role - 2 <= table_.Seating.LastClientSlot;
+}
+
+int LanSession::SenderOfSeat(SeatIndex seat) const {
+  return PersonAtSeat(seat) ? SeatRole(OwnRole(), seat) : ServerRole;
 }
 
 bool LanSession::MoveAllowed(const GameAction& action) {
   TableState& state = table_.State;
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (action.Kind == ActionKind::Bid) {
-    return state.Phase >= 1 && state.Phase <= 4 && action.Sender == SenderOfSeat(state.Phase);
+    const SeatIndex seat = state.Phase;
+    return seat >= 1 && seat <= 4 && action.Sender == SenderOfSeat(seat) &&
+           PeerBidAllowed(state, seat, action.Value, PersonAtSeat(seat));
   }
   if (action.Kind != ActionKind::Card) return false;
   // A card can overtake this table's own tick that turns complete bids into play.
   if (state.Phase == PhaseCode::BidsComplete) TableTick(table_, effects_);
   if (state.Phase < PhaseCode::FirstPlay || state.Phase > PhaseCode::FirstPlay + 3) return false;
   const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
-  return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat];
+  // Every table holds every hand, so each one can hold a peer to the rules of play.
+  return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat] &&
+         IllegalCard(state, seat, action.Value) == Illegal::None;
 }
 
 void LanSession::ApplyMove(const GameAction& action) {

@@ -2,6 +2,7 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "Hand.h"
 #include "HandFlow.h"
 #include "LanFakes.h"
 #include "LanTexts.h"
@@ -184,6 +185,37 @@ TEST_F(LanServerTest, ComputerSeatsOfATwoPersonGameArePlayedAndAnnouncedByTheSer
   EXPECT_EQ(table.State.Phase, 4);
 }
 
+// Seats of a four-person game at the server: Ann (role 2) at 2, Bob (role 3)
+// at 1, Cid (role 4) at 3, the server's person at 4; the first hand's bids go
+// 2, 3, 4, 1, so Cid bids before his partner Bob.
+struct BidCase {
+  int CidsBid;
+  int BobsBid;
+  bool Stands;
+  const char* Why;
+};
+
+TEST_F(LanServerTest, APeersBidKeepsTheBidDialogsLimits) {
+  for (const BidCase c : {BidCase{10, 5, false, "the partnership above 13"},
+                          BidCase{10, 3, true, "the partnership at 13"},
+                          BidCase{0, 0, false, "a second nil"}, BidCase{0, 13, true, "13 beside nil"},
+                          BidCase{4, 0, true, "nil beside a bid"}}) {
+    StartAndBegin(3);
+    server.Read(Peer(0), BidMessage(4, 2));
+    server.Read(Peer(2), BidMessage(c.CidsBid, 4));
+    HumanBid(table, server.Effects(), 3);
+    ASSERT_EQ(table.State.Phase, 1) << c.Why;
+    wire.Sent.clear();
+    const int ignoredBefore = server.IgnoredMessages();
+    server.Read(Peer(1), BidMessage(c.BobsBid, 3));
+    EXPECT_EQ(table.State.Bids[1], c.Stands ? c.BobsBid : NotBid) << c.Why;
+    EXPECT_EQ(table.State.Phase, c.Stands ? PhaseCode::BidsComplete : 1) << c.Why;
+    EXPECT_EQ(SentTo(0).size(), c.Stands ? 1u : 0u) << c.Why;
+    EXPECT_EQ(server.IgnoredMessages(), ignoredBefore + (c.Stands ? 0 : 1)) << c.Why;
+    LeaveGame(table, server.Effects());
+  }
+}
+
 struct BadRead {
   int Connection;
   std::string Bytes;
@@ -206,7 +238,7 @@ TEST_P(LanServerUntrustedTest, IsIgnoredCountedAndNeverRelayed) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, LanServerUntrustedTest,
     testing::Values(
-        BadRead{0, "htg0", "too short"}, BadRead{0, "htgx42", "not a number"},
+        BadRead{0, "htg0\x01\x02", "cut short and garbled"}, BadRead{0, "htgx42", "not a number"},
         BadRead{0, "htg142", "no such bid"}, BadRead{1, "htg043", "not this seat's turn"},
         BadRead{1, "htg042", "another client's role digit"},
         BadRead{0, "hhd012", "a card during the bidding"}, BadRead{0, "hshow2", "a client begins"},
@@ -215,27 +247,86 @@ INSTANTIATE_TEST_SUITE_P(
         BadRead{0, std::string("\xFF\x00\x01htg042", 9), "garbage first"},
         BadRead{0, "qel8525connect1Ann ", "a second handshake"}));
 
-TEST_F(LanServerTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
-  StartAndBegin(1);
-  // A two-person game: the client holds seat 2, the server's person seat 4,
-  // the server's ticks play seats 1 and 3.
-  TableState& state = table.State;
-  for (int step = 0; step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == 2);
-       ++step) {
-    if (state.Phase == 2) {
-      server.Read(Peer(0), "htg032");
-    } else if (state.Phase == PhaseCode::FirstPlay + 1) {
-      server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
-    } else if (!PersonStep(table, server.Effects())) {
-      TableTick(table, server.Effects());
+// A two-person game: the client holds seat 2, the server's person seat 4,
+// the server's ticks play seats 1 and 3.
+class LanServerTwoPersonTest : public LanServerTest {
+ protected:
+  // Plays on, the client bidding 3 and playing the computer's cards, until
+  // the client's turn in the trick.
+  void PlayUntilTheClientsTurnInTrick(int trick) {
+    StartAndBegin(1);
+    TableState& state = table.State;
+    for (int step = 0;
+         step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == trick);
+         ++step) {
+      if (state.Phase == 2) {
+        server.Read(Peer(0), "htg032");
+      } else if (state.Phase == PhaseCode::FirstPlay + 1) {
+        server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
+      } else if (!PersonStep(table, server.Effects())) {
+        TableTick(table, server.Effects());
+      }
     }
+    ASSERT_EQ(state.Phase, PhaseCode::FirstPlay + 1);
+    wire.Sent.clear();
   }
+};
+
+// The slots of the seat's hand whose card the rules of play allow now, or refuse.
+std::vector<int> Slots(const TableState& state, SeatIndex seat, bool legal) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= state.CardsLeft[seat]; ++slot) {
+    if ((IllegalCard(state, seat, slot) == Illegal::None) == legal) slots.push_back(slot);
+  }
+  return slots;
+}
+
+TEST_F(LanServerTwoPersonTest, ACardTheRulesRefuseIsIgnoredCountedAndNeverRelayed) {
+  PlayUntilTheClientsTurnInTrick(1);
+  const std::vector<int> refused = Slots(table.State, 2, false);
+  ASSERT_FALSE(refused.empty());
+  const TableState before = table.State;
+  for (const int slot : refused) server.Read(Peer(0), CardMessage(slot, 2));
+  EXPECT_EQ(table.State, before);
+  EXPECT_TRUE(wire.Sent.empty());
+  EXPECT_EQ(server.IgnoredMessages(), static_cast<int>(refused.size()));
+  const int legal = Slots(table.State, 2, true).front();
+  server.Read(Peer(0), CardMessage(legal, 2));
+  EXPECT_EQ(table.State.CardsLeft[2], 12);
+  EXPECT_EQ(SentTo(0).size(), 0u);  // never back to its sender
+}
+
+TEST_F(LanServerTwoPersonTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
+  PlayUntilTheClientsTurnInTrick(2);
   ASSERT_EQ(table.State.CardsLeft[2], 12);
   const TableState before = table.State;
   server.Read(Peer(0), CardMessage(13, 2));
   EXPECT_EQ(table.State, before);
-  server.Read(Peer(0), CardMessage(12, 2));
+  server.Read(Peer(0), CardMessage(Slots(table.State, 2, true).front(), 2));
   EXPECT_EQ(table.State.CardsLeft[2], 11);
+}
+
+TEST_F(LanServerTest, AMessageCutBetweenReadsIsCompletedByTheNextReadOfItsConnection) {
+  server.Open("Boss");
+  const std::string handshake = HandshakeMessage("Ann ");
+  server.Read(Peer(0), handshake.substr(0, 7));
+  EXPECT_EQ(table.Seating.LastClientSlot, -1);
+  server.Read(Peer(0), handshake.substr(7));
+  EXPECT_EQ(table.Seating.LastClientSlot, 0);
+  server.Read(Peer(1), HandshakeMessage("Bob ").substr(0, 15));
+  server.Read(Peer(2), HandshakeMessage("Cid "));
+  server.Read(Peer(1), "Bob ");
+  EXPECT_EQ(table.Seating.SeatNames[1], "Cid ");  // the later one completed second
+  EXPECT_EQ(table.Seating.SeatNames[3], "Bob ");
+  server.StartGame();
+  ActionButton(table, server.Effects());
+  wire.Sent.clear();
+  server.Read(Peer(0), "ht");
+  server.Read(Peer(0), "g0");
+  server.Read(Peer(0), "42h");
+  EXPECT_EQ(table.State.Bids[2], 4);
+  EXPECT_EQ(SentTo(1), std::vector<std::string>{"htg042"});
+  EXPECT_EQ(server.IgnoredMessages(), 0);
 }
 
 TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {
