@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "NoticeLayout.h"
+#include "OpenedAddresses.h"
 #include "TFormLink.h"
 #include "WebAddress.h"
 
@@ -60,26 +61,6 @@ TEST(TFormLink, EscapeAndOkCloseTheBox) {
   }
 }
 
-// Records every address the box asks the desktop to open.
-class OpenedAddresses : public QObject {
-  Q_OBJECT
-
- public:
-  OpenedAddresses() {
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"}) {
-      QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-  }
-  ~OpenedAddresses() override {
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
-      QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
-
 struct ThirdLineCase {
   const char* line;
   const char* opened;  // empty: nothing may be opened
@@ -116,4 +97,3 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 }  // namespace vantor
 
-#include "TFormLinkTest.moc"
