@@ -1,8 +1,8 @@
 #include "LanSession.h"
 
 #include "Bidding.h"
-#include "HandFlow.h"
 #include "Hand.h"
+#include "HandFlow.h"
 #include "RoleSeat.h"
 
 namespace vantor {

@@ -132,7 +132,7 @@ std::string StartCountMarker(const ClubLines& lines) {
 }
 
 int ProfileSlotOf(const ClubLines& lines, const QString& name) {
-  const std::string profileLine = ProfileLine(ClubProfile{name});
+  const std::string profileLine = ProfileLine(ClubProfile{name, 0.0, 0, 0, QString()});
   const std::string_view nameColumns = Columns(profileLine, 1, NameWidth);
   for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
     const std::string& line = lines[static_cast<std::size_t>(slot - 1)];

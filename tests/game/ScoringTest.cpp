@@ -76,11 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DoubleNil, ScoringRule,
     testing::Values(
-        ScoringCase{"BothMade", {0, 6, 0, 6}, {0, 6, 0, 7}, {0, 0}, {200, 131}, {0, 1}, {0, 1}},
-        ScoringCase{"FirstMadeLaterSet", {0, 6, 0, 6}, {0, 6, 1, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
-        ScoringCase{"FirstSetLaterMade", {0, 6, 0, 6}, {1, 6, 0, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
+        ScoringCase{"BothMade", {0, 6, 0, 6}, {0, 6, 0, 7}, {0, 0}, {200, 121}, {0, 1}, {0, 1}},
+        ScoringCase{
+            "FirstMadeLaterSet", {0, 6, 0, 6}, {0, 6, 1, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
+        ScoringCase{
+            "FirstSetLaterMade", {0, 6, 0, 6}, {1, 6, 0, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
         ScoringCase{"BothSet", {0, 6, 0, 6}, {1, 6, 1, 5}, {0, 0}, {-198, -120}, {2, 0}, {2, 0}},
-        ScoringCase{"SecondPartnership", {6, 0, 7, 0}, {6, 0, 6, 1}, {0, 0}, {-130, 1}, {0, 1}, {0, 1}}),
+        ScoringCase{
+            "SecondPartnership", {6, 0, 7, 0}, {6, 0, 6, 1}, {0, 0}, {-130, 1}, {0, 1}, {0, 1}}),
     [](const testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.rule); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,8 +173,10 @@ TEST(UnfinishedMessageTest, ACutMessageIsKeptUntilTheNextReadCompletesIt) {
   const std::vector<std::vector<ReadStep>> connections = {
       {{"htg0", {}, 4}, {"52hhd", {Action}, 3}, {"011abort", {Action, Abort}, 0}},
       {{"s", {}, 1}, {"2hi", {Chat}, 0}},
-      {{deal.substr(0, 100), {}, 100}, {deal.substr(100, 100), {}, 200},
-       {deal.substr(200) + "hsh", {Deal}, 3}, {"ow1", {Action}, 0}},
+      {{deal.substr(0, 100), {}, 100},
+       {deal.substr(100, 100), {}, 200},
+       {deal.substr(200) + "hsh", {Deal}, 3},
+       {"ow1", {Action}, 0}},
       // Nothing longer than the longest message is ever kept: a cut deal of
       // garbage ends as a whole (malformed) deal.
       {{"b" + std::string(150, 'x'), {}, 151}, {std::string(150, 'x'), {Deal, Unknown}, 0}},

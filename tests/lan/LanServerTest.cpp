@@ -103,7 +103,9 @@ TEST_F(LanServerTest, AFourthClientAndALateOneAreRefusedPolitely) {
 TEST_F(LanServerTest, AHandshakeOfAnotherGameLeavesTheConnectionOpenAndUnseated) {
   server.Open("Boss");
   server.Read(Peer(0), "qel8625connect1Ann ");
+  // A handshake cut short waits for its end; what completes it is no handshake.
   server.Read(Peer(0), HandshakeMessage("Ann ").substr(0, 12));
+  server.Read(Peer(0), "1234567");
   EXPECT_EQ(table.Seating.LastClientSlot, -1);
   EXPECT_TRUE(wire.Dropped.empty());
   EXPECT_EQ(server.IgnoredMessages(), 2);
@@ -196,10 +198,10 @@ struct BidCase {
 };
 
 TEST_F(LanServerTest, APeersBidKeepsTheBidDialogsLimits) {
-  for (const BidCase c : {BidCase{10, 5, false, "the partnership above 13"},
-                          BidCase{10, 3, true, "the partnership at 13"},
-                          BidCase{0, 0, false, "a second nil"}, BidCase{0, 13, true, "13 beside nil"},
-                          BidCase{4, 0, true, "nil beside a bid"}}) {
+  for (const BidCase c :
+       {BidCase{10, 5, false, "the partnership above 13"},
+        BidCase{10, 3, true, "the partnership at 13"}, BidCase{0, 0, false, "a second nil"},
+        BidCase{0, 13, true, "13 beside nil"}, BidCase{4, 0, true, "nil beside a bid"}}) {
     StartAndBegin(3);
     server.Read(Peer(0), BidMessage(4, 2));
     server.Read(Peer(2), BidMessage(c.CidsBid, 4));

@@ -37,8 +37,8 @@ class SharedFolderTest : public testing::Test {
  protected:
   SharedFolderTest() {
     folder.Write(ComputerClubFileName,
-                 FileBytes(SealedClub({Profile("Alice", 30.0), Profile("Boris", 20.0),
-                                       Profile("Carol", 10.0)})));
+                 FileBytes(SealedClub(
+                     {Profile("Alice", 30.0), Profile("Boris", 20.0), Profile("Carol", 10.0)})));
   }
   static ClubFile Club() {
     ClubFile club(ProgramFile(ComputerClubFileName));
@@ -52,8 +52,8 @@ class SharedFolderTest : public testing::Test {
 TEST_F(SharedFolderTest, EachCopyRemovesItsOwnPlayerWhereverTheOtherMovedHim) {
   ClubFile copyA = Club();
   ClubFile copyB = Club();
-  const PlayerProfile boris{2, "Boris", "pw"};  // logged in at A from slot 2
-  const PlayerProfile alice{1, "Alice", "pw"};  // logged in at B from slot 1
+  const PlayerProfile boris{2, "Boris", "pw"};          // logged in at A from slot 2
+  const PlayerProfile alice{1, "Alice", "pw"};          // logged in at B from slot 1
   EXPECT_TRUE(AbandonProfile(copyB, alice).isEmpty());  // Boris and Carol move up
   EXPECT_TRUE(AbandonProfile(copyA, boris).isEmpty());
   EXPECT_EQ(copyA.Profile(1)->Name, "Carol");
@@ -67,7 +67,10 @@ TEST_F(SharedFolderTest, ANewPlayersSecondGameFindsTheProfileHisFirstGameMade) {
   EXPECT_EQ(LoadPlayerProfile(club, zed).Games, 1);
   EXPECT_TRUE(club.ReplaceProfile(Profile("Zed", 2.0, 2), false).Message.isEmpty());
   int zeds = 0;
-  for (int slot = 1; slot <= ProfileSlotCount; ++slot) zeds += club.Profile(slot)->Name == "Zed";
+  for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
+    const std::optional<ClubProfile> profile = club.Profile(slot);
+    zeds += profile && profile->Name == "Zed";
+  }
   EXPECT_EQ(zeds, 1);
 }
 

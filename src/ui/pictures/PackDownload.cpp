@@ -51,10 +51,11 @@ bool DownloadPack(int n, const QUrl& server, int timeoutMs) {
   const QByteArray body = ok ? reply->readAll() : QByteArray();
   reply->deleteLater();
   if (!ok || body.isEmpty()) return false;
-  // A resource pack cut short would crash the game that opens it: it never takes the old one's place.
+  // A resource pack cut short would crash the game that opens it: it never takes the old one's
+  // place.
   const bool resourcePack = file.endsWith(".dll");
-  if (resourcePack &&
-      !PackStructureSound(std::string_view(body.constData(), static_cast<std::size_t>(body.size())))) {
+  if (resourcePack && !PackStructureSound(std::string_view(
+                          body.constData(), static_cast<std::size_t>(body.size())))) {
     return false;
   }
 

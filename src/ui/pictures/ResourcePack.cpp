@@ -31,7 +31,8 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const QString& file) {
   if (pack.fileName().isEmpty() || !pack.open(QIODevice::ReadOnly)) return nullptr;
   QByteArray data = pack.readAll();
   pack.close();
-  if (!PackStructureSound(std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
+  if (!PackStructureSound(
+          std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
     return nullptr;
   }
   // Every opened pack gets its own root, so two packs never mix their names.

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <unistd.h>
 
 #include "Sound.h"
 #include "SoundOutput.h"

@@ -35,8 +35,9 @@ bool PackWhole(const QString& path) {
   QFile pack(path);
   if (!pack.open(QIODevice::ReadOnly) || pack.size() == 0) return false;
   const uchar* bytes = pack.map(0, pack.size());
-  return bytes != nullptr && pictures::PackStructureSound(std::string_view(
-                                 reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(pack.size())));
+  return bytes != nullptr &&
+         pictures::PackStructureSound(std::string_view(reinterpret_cast<const char*>(bytes),
+                                                       static_cast<std::size_t>(pack.size())));
 }
 
 // Opens the pack, copies one recording out and closes the pack again.

@@ -14,7 +14,8 @@ namespace vantor::pictures {
 namespace {
 
 bool Sound(const QByteArray& bytes) {
-  return PackStructureSound(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return PackStructureSound(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QByteArray BuiltPack(const PackFolder& folder, const QString& name) {
@@ -82,8 +83,10 @@ TEST(PackStructureTest, AnOffsetOrLengthOutsideThePackIsRefused) {
       {"root's children beyond the end", [&](QByteArray& p) { Put(p, tree + 10, 0x7FFFFFFF); }},
       {"root its own child", [&](QByteArray& p) { Put(p, tree + 10, 0); }},
       {"a name beyond the end", [&](QByteArray& p) { Put(p, firstChild, 0x7FFFFFFF); }},
-      {"a node's unknown flag", [&](QByteArray& p) { qToBigEndian<quint16>(0x40, p.data() + firstChild + 4); }},
-      {"a file's contents beyond the end", [&](QByteArray& p) {
+      {"a node's unknown flag",
+       [&](QByteArray& p) { qToBigEndian<quint16>(0x40, p.data() + firstChild + 4); }},
+      {"a file's contents beyond the end",
+       [&](QByteArray& p) {
          // Follow directories down to the first file.
          qsizetype node = firstChild;
          while (qFromBigEndian<quint16>(p.constData() + node + 4) & 0x02)

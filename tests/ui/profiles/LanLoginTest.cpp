@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, WindowModeTest,
                          });
 
 TEST_F(LanLoginTest, TheHelpButtonOpensOnlyAWebPageOrALocalHelpFile) {
-  const QUrl ownPage = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help/lan.html");
+  const QUrl ownPage =
+      QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help/lan.html");
   folder.Write("rules.html", "<p>our club's own rules</p>");
   folder.Write("tool.sh", "#!/bin/sh\n");
   const QUrl clubPage = QUrl::fromLocalFile(folder.Path("rules.html"));

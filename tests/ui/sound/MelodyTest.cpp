@@ -94,8 +94,8 @@ TEST_F(MelodyTest, WithoutAPrivateRuntimeFolderOneIsMadeInTheTemporaryFolder) {
     EXPECT_NE(folder.absoluteFilePath(), QFileInfo(everyones.path()).absoluteFilePath());
     EXPECT_NE(folder.absoluteFilePath(), QFileInfo(shared_.path()).absoluteFilePath());
     EXPECT_TRUE(folder.isDir());
-    EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
-                                      QFile::WriteGroup),
+    EXPECT_EQ(folder.permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
   }
   PrepareMelody([] { return menuUp; });
