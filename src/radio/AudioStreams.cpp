@@ -4,9 +4,10 @@ namespace vantor::radio {
 
 AudioStreams::AudioStreams(QObject* parent) : QObject(parent) {
   player_.setAudioOutput(&output_);
-  connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-    if (status == QMediaPlayer::EndOfMedia) emit EndReached();
-  });
+  connect(&player_, &QMediaPlayer::mediaStatusChanged, this,
+          [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia) emit EndReached();
+          });
 }
 
 void AudioStreams::Create(const QUrl& address) {
@@ -15,7 +16,9 @@ void AudioStreams::Create(const QUrl& address) {
   player_.setSource(web ? address : QUrl());
 }
 
-void AudioStreams::SetVolume(int percent) { output_.setVolume(float(qBound(0, percent, 100)) / 100); }
+void AudioStreams::SetVolume(int percent) {
+  output_.setVolume(float(qBound(0, percent, 100)) / 100);
+}
 
 void AudioStreams::Play() {
   playing_ = true;

@@ -51,10 +51,10 @@ std::optional<RadioState> ReadRadioState(const QString& path) {
 bool WriteRadioState(const QString& path, const RadioState& state) {
   const RadioState kept = Completed(state);
   const Station& station = kept.Current;
-  return WriteRecordFile(path, {ToRecordBytes(station.Name), station.Address.toStdString(),
-                                ToRecordBytes(station.CountryName), ToRecordBytes(station.Logo),
-                                kept.On ? "1" : "0", std::to_string(kept.Volume),
-                                std::to_string(kept.Country)});
+  return WriteRecordFile(
+      path, {ToRecordBytes(station.Name), station.Address.toStdString(),
+             ToRecordBytes(station.CountryName), ToRecordBytes(station.Logo), kept.On ? "1" : "0",
+             std::to_string(kept.Volume), std::to_string(kept.Country)});
 }
 
 }  // namespace vantor::radio

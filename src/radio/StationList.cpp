@@ -25,9 +25,11 @@ std::vector<StationLine> ParseStationList(const std::vector<std::string>& lines)
   for (const std::string& line : lines) {
     if (line.size() < IdStart + IdLength || line.front() == '#') continue;
     const std::string_view text = line, address = Field(text, 4);
-    list.push_back({line.substr(0, 3), line.substr(IdStart, IdLength),
-                    {FromRecordBytes(Field(text, 2)), QByteArray(address.data(), qsizetype(address.size())),
-                     FromRecordBytes(Field(text, 3)), FromRecordBytes(Field(text, 5))}});
+    list.push_back(
+        {line.substr(0, 3),
+         line.substr(IdStart, IdLength),
+         {FromRecordBytes(Field(text, 2)), QByteArray(address.data(), qsizetype(address.size())),
+          FromRecordBytes(Field(text, 3)), FromRecordBytes(Field(text, 5))}});
   }
   return list;
 }

@@ -85,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"0", "0", "0", false, 0, 0},
                     BadValue{"2", "35", "28", false, 30, 0},  // not a multiple of ten, no country
                     BadValue{"yes", "110", "-1", false, 30, 0},
-                    BadValue{"1", "-10", "twelve", true, 30, 0},
-                    BadValue{"", "", "", false, 30, 0},
+                    BadValue{"1", "-10", "twelve", true, 30, 0}, BadValue{"", "", "", false, 30, 0},
                     BadValue{"1", "5O", "1e1", true, 30, 0}));
 
 TEST_F(StateFile, ShortFileKeepsTheDefaults) {

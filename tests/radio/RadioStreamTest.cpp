@@ -38,18 +38,19 @@ class RadioHeard : public PrivateSoundServer {
     if (IsSkipped()) return;
     folder_.InstallPack();
     const QByteArray first = first_.Address().toEncoded(), second = second_.Address().toEncoded();
-    folder_.WriteList(QDir(folder_.Program()).filePath("QelRadio.rad"),
-                      {"RUS#STAT001#First#Russian Federation#" + first.toStdString() +
-                           "/tone.mp3#LOGO1",
-                       "USA#STAT002#Second#USA#" + second.toStdString() + "/tone.mp3#LOGO2",
-                       "UK0#STAT003#Missing#United Kingdom#" + first.toStdString() +
-                           "/missing.mp3#LOGO3"});
+    folder_.WriteList(
+        QDir(folder_.Program()).filePath("QelRadio.rad"),
+        {"RUS#STAT001#First#Russian Federation#" + first.toStdString() + "/tone.mp3#LOGO1",
+         "USA#STAT002#Second#USA#" + second.toStdString() + "/tone.mp3#LOGO2",
+         "UK0#STAT003#Missing#United Kingdom#" + first.toStdString() + "/missing.mp3#LOGO3"});
     radio_.StartRadio(false, QUrl());
     ASSERT_TRUE(radio_.Available());
     radio_.SelectStation("STAT001");
   }
 
-  int Loudest(int ms) { return LoudestOver(ms, [] { return LoudestHeard(); }); }
+  int Loudest(int ms) {
+    return LoudestOver(ms, [] { return LoudestHeard(); });
+  }
   // Waits until the radio is heard at all: the recorder connects in its own time.
   bool Heard() {
     return Eventually([] { return LoudestHeard() > 1000; }, 20000);
@@ -109,12 +110,13 @@ TEST_F(RadioHeard, MissingStreamIsSilenceWithTheRadioStillOn) {
 TEST_F(RadioHeard, StreamBreakingOffLeavesTheRadioWorking) {
   LocalServer cut("/tone.mp3", Tone().left(Tone().size() / 20));
   folder_.WriteList(QDir(folder_.Program()).filePath("QelRadio.rad"),
-                    {"RUS#STAT004#Cut#Russian Federation#" + cut.Address().toString().toStdString() +
-                     "/tone.mp3#LOGO4"});
+                    {"RUS#STAT004#Cut#Russian Federation#" +
+                     cut.Address().toString().toStdString() + "/tone.mp3#LOGO4"});
   radio_.SelectStation("STAT004");
   radio_.Switch(true);
   ASSERT_TRUE(Heard());
-  EXPECT_TRUE(Eventually([&] { return radio_.Stream().Ended() || radio_.Stream().Failed(); }, 10000));
+  EXPECT_TRUE(
+      Eventually([&] { return radio_.Stream().Ended() || radio_.Stream().Failed(); }, 10000));
   EXPECT_TRUE(radio_.State().On);
   radio_.Switch(false);
   radio_.Switch(true);

@@ -53,10 +53,9 @@ TEST_P(Availability, NeedsThePackAndTheListInUse) {
   RadioFolder folder;
   if (c.Pack) folder.InstallPack();
   if (c.DiskList != ListAt::Nowhere) {
-    folder.WriteList(
-        QDir(c.DiskList == ListAt::Program ? folder.Program() : folder.Parent()).filePath(
-            "QelRadio.rad"),
-        Stations);
+    folder.WriteList(QDir(c.DiskList == ListAt::Program ? folder.Program() : folder.Parent())
+                         .filePath("QelRadio.rad"),
+                     Stations);
   }
   LocalServer server("/downloads/progr/cards/QelRadio.rad",
                      c.Source == Server::Missing ? QByteArray() : ServerList);
@@ -151,8 +150,7 @@ TEST_F(TunedRadio, AnotherCountryTunesToItsFirstStation) {
   ASSERT_EQ(shown->Stations.size(), 2u);
   EXPECT_EQ(shown->Chosen, 0);
   EXPECT_EQ(radio_.State().Country, 12);
-  EXPECT_EQ(radio_.State().Current,
-            (Station{"Third", "http://127.0.0.1:1/third", "USA", "LOGO3"}));
+  EXPECT_EQ(radio_.State().Current, (Station{"Third", "http://127.0.0.1:1/third", "USA", "LOGO3"}));
 }
 
 TEST_F(TunedRadio, StationListedInTheNewCountryToo) {

@@ -72,8 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StationLine, FieldsComeFromTheirPlacesAndTheListsCodePage) {
   // "Маяк" in code page 1251, and a seventh field that belongs to no one.
-  const auto list = ParseStationList(
-      {"RUS#MAYAKFM#\xCC\xE0\xFF\xEA#Russian Federation#http://host/a b#RRADIO_LOGO_MAYAKFM#more#x"});
+  const auto list =
+      ParseStationList({"RUS#MAYAKFM#\xCC\xE0\xFF\xEA#Russian Federation#http://host/a "
+                        "b#RRADIO_LOGO_MAYAKFM#more#x"});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].Code, "RUS");
   EXPECT_EQ(list[0].Details, (Station{QStringLiteral("Маяк"), "http://host/a b",
@@ -87,10 +88,9 @@ TEST(StationLine, MissingFieldsAreEmpty) {
 }
 
 TEST(StationLookup, TheLastOfTwinsWins) {
-  const auto list = ParseStationList({"USA#STAT001#Twin#USA#http://a/1#L1",
-                                      "USA#STAT002#Other#USA#http://a/2#L2",
-                                      "USA#STAT003#Twin#USA#http://a/3#L3",
-                                      "USA#STAT002#Other again#USA#http://a/4#L4"});
+  const auto list = ParseStationList(
+      {"USA#STAT001#Twin#USA#http://a/1#L1", "USA#STAT002#Other#USA#http://a/2#L2",
+       "USA#STAT003#Twin#USA#http://a/3#L3", "USA#STAT002#Other again#USA#http://a/4#L4"});
   EXPECT_EQ(LastStationNamed(list, "Twin"), 2);
   EXPECT_EQ(LastStationNamed(list, "Nobody"), -1);
   ASSERT_TRUE(StationWithId(list, "STAT002"));
