@@ -12,6 +12,9 @@ AudioStreams::AudioStreams(QObject* parent) : QObject(parent) {
 
 void AudioStreams::Create(const QUrl& address) {
   Stop();
+  // A fresh stream every time, even from the same address: a live stream
+  // resumed where it stopped would be long gone.
+  player_.setSource(QUrl());
   const bool web = address.scheme() == "http" || address.scheme() == "https";
   player_.setSource(web ? address : QUrl());
 }
