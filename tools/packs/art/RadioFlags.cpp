@@ -10,17 +10,17 @@ namespace {
 
 // The flag's pattern, each reduced to what reads at 14 x 12 pixels.
 enum class Pattern {
-  Rows,        // horizontal bands, as many as colours, weighted
-  Columns,     // vertical bands
-  Cross,       // field and a centred cross
-  NordicCross, // field and a cross set towards the hoist
-  Disc,        // field and a disc in the middle, its lower half in a third colour if any
-  Hoist,       // two rows and a triangle at the hoist (third colour)
-  Stars,       // stripes of the first two colours and a canton of the third
-  Union,       // the crosses of the union flag
-  Southern,    // a union canton on a blue field with stars
-  Diamond,     // field, diamond, disc
-  Corner,      // field and a star in the upper hoist
+  Rows,         // horizontal bands, as many as colours, weighted
+  Columns,      // vertical bands
+  Cross,        // field and a centred cross
+  NordicCross,  // field and a cross set towards the hoist
+  Disc,         // field and a disc in the middle, its lower half in a third colour if any
+  Hoist,        // two rows and a triangle at the hoist (third colour)
+  Stars,        // stripes of the first two colours and a canton of the third
+  Union,        // the crosses of the union flag
+  Southern,     // a union canton on a blue field with stars
+  Diamond,      // field, diamond, disc
+  Corner,       // field and a star in the upper hoist
 };
 
 struct FlagDesign {
@@ -96,10 +96,10 @@ void UnionCrosses(QPainter& p, const QRectF& area, const QColor& white, const QC
   p.drawRect(QRectF(area.left(), area.center().y() - area.height() / 5, area.width(),
                     area.height() * 2 / 5));
   p.setBrush(red);
-  p.drawRect(QRectF(area.center().x() - area.width() / 14, area.top(), area.width() / 7,
-                    area.height()));
-  p.drawRect(QRectF(area.left(), area.center().y() - area.height() / 10, area.width(),
-                    area.height() / 5));
+  p.drawRect(
+      QRectF(area.center().x() - area.width() / 14, area.top(), area.width() / 7, area.height()));
+  p.drawRect(
+      QRectF(area.left(), area.center().y() - area.height() / 10, area.width(), area.height() / 5));
 }
 
 QImage DrawFlag(const FlagDesign& flag) {
@@ -152,7 +152,8 @@ QImage DrawFlag(const FlagDesign& flag) {
       UnionCrosses(p, QRectF(0, 0, 7, 6), c[1], c[2]);
       p.setPen(Qt::NoPen);
       p.setBrush(c[1]);
-      for (const QPointF star : {QPointF(3.5, 9.5), QPointF(10.5, 3), QPointF(12, 7), QPointF(10, 10)})
+      for (const QPointF star :
+           {QPointF(3.5, 9.5), QPointF(10.5, 3), QPointF(12, 7), QPointF(10, 10)})
         p.drawEllipse(star, 0.9, 0.9);
       break;
     case Pattern::Diamond:

@@ -91,7 +91,8 @@ QImage Shelf() {
   p.drawRect(QRectF(0, 24, 220, 12));
   p.setBrush(QColor(80, 45, 20));
   p.drawPolygon(QPolygonF({QPointF(30, 36), QPointF(44, 36), QPointF(40, 54), QPointF(34, 54)}));
-  p.drawPolygon(QPolygonF({QPointF(176, 36), QPointF(190, 36), QPointF(186, 54), QPointF(180, 54)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(176, 36), QPointF(190, 36), QPointF(186, 54), QPointF(180, 54)}));
   return image;
 }
 
@@ -189,7 +190,8 @@ struct ListedStation {
 
 std::vector<ListedStation> ShippedStations() {
   QFile file(QStringLiteral(VANTOR_STATION_LIST));
-  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the station list %s", VANTOR_STATION_LIST);
+  if (!file.open(QIODevice::ReadOnly))
+    qFatal("cannot read the station list %s", VANTOR_STATION_LIST);
   std::vector<ListedStation> stations;
   for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
     if (line.size() < 11 || line.startsWith('#')) continue;
