@@ -62,11 +62,12 @@ TEST(BackThemes, NoTwoBacksOfASetAlike) {
   for (int set = 0; set < BackSetCount; ++set) {
     std::vector<QImage> backs;
     for (int back = 1; back <= BackCount(set); ++back) {
-      const QImage drawn = DrawBack(BackSetStyle(set, back),
-                                    QSize(pictures::SmallPictureWidth, pictures::SmallPictureHeight),
-                                    true);
+      const QImage drawn =
+          DrawBack(BackSetStyle(set, back),
+                   QSize(pictures::SmallPictureWidth, pictures::SmallPictureHeight), true);
       for (std::size_t other = 0; other < backs.size(); ++other)
-        EXPECT_NE(drawn, backs[other]) << "set " << set << ": backs " << other + 1 << " and " << back;
+        EXPECT_NE(drawn, backs[other])
+            << "set " << set << ": backs " << other + 1 << " and " << back;
       backs.push_back(drawn);
     }
   }

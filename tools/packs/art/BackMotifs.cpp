@@ -113,9 +113,9 @@ void Scales(QPainter& p, const BackStyle&, const MotifArea& m) {
   for (int row = 0; row * m.step / 2 < m.h + m.step; ++row)
     for (double x = m.area.left() + (row % 2) * m.step / 2; x < m.area.right() + m.step;
          x += m.step)
-      p.drawArc(QRectF(x - m.step / 2, m.area.top() + row * m.step / 2 - m.step / 2, m.step,
-                       m.step),
-                180 * 16, 180 * 16);
+      p.drawArc(
+          QRectF(x - m.step / 2, m.area.top() + row * m.step / 2 - m.step / 2, m.step, m.step),
+          180 * 16, 180 * 16);
 }
 
 void Flowers(QPainter& p, const BackStyle& style, const MotifArea& m) {
@@ -150,7 +150,8 @@ void Birds(QPainter& p, const BackStyle&, const MotifArea& m) {
 void Quatrefoils(QPainter& p, const BackStyle& style, const MotifArea& m) {
   const double cell = m.step * 1.3, lobe = cell * 0.17;
   QPainterPath foil;
-  for (const QPointF& at : {QPointF(0, -lobe), QPointF(lobe, 0), QPointF(0, lobe), QPointF(-lobe, 0)})
+  for (const QPointF& at :
+       {QPointF(0, -lobe), QPointF(lobe, 0), QPointF(0, lobe), QPointF(-lobe, 0)})
     foil.addEllipse(at, lobe, lobe);
   foil.setFillRule(Qt::WindingFill);
   foil = foil.simplified();
@@ -239,8 +240,8 @@ void Carpet(QPainter& p, const BackStyle& style, const MotifArea& m) {
       p.drawPath(Lozenge(QPointF(x, y), m.step * 0.22, m.step * 0.22));
     }
   const QPointF c = field.center();
-  for (const QPointF& corner : {field.topLeft(), field.topRight(), field.bottomLeft(),
-                                field.bottomRight(), c}) {
+  for (const QPointF& corner :
+       {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight(), c}) {
     const double scale = corner == c ? 1.0 : 0.55;
     p.setBrush(style.Ink);
     p.drawPath(Lozenge(corner, field.width() * 0.42 * scale, field.height() * 0.36 * scale));
@@ -314,8 +315,8 @@ void MapGrid(QPainter& p, const BackStyle& style, const MotifArea& m) {
   }
   p.setPen(Qt::NoPen);
   p.setBrush(style.Ink);
-  for (const QPointF& corner : {m.area.topLeft(), m.area.topRight(), m.area.bottomLeft(),
-                                m.area.bottomRight()}) {
+  for (const QPointF& corner :
+       {m.area.topLeft(), m.area.topRight(), m.area.bottomLeft(), m.area.bottomRight()}) {
     const QPointF at = corner + QPointF(corner.x() < c.x() ? m.step : -m.step,
                                         corner.y() < c.y() ? m.step : -m.step);
     p.drawPath(Lozenge(at, m.step * 0.18, m.step * 0.6));
@@ -346,11 +347,10 @@ void Embroidery(QPainter& p, const BackStyle& style, const MotifArea& m) {
 using MotifDrawer = void (*)(QPainter&, const BackStyle&, const MotifArea&);
 
 // In the order of BackMotif.
-constexpr MotifDrawer motifDrawers[] = {Lattice,     Frames,      Checks,    Rosettes,  Waves,
-                                        Stars,       Tartan,      Stripes,   Dots,      Scales,
-                                        Flowers,     Birds,       Quatrefoils, FleursDeLis,
-                                        Carpet,      Crosses,     Harlequin, Paws,      MapGrid,
-                                        Embroidery};
+constexpr MotifDrawer motifDrawers[] = {Lattice, Frames,    Checks,      Rosettes,    Waves,
+                                        Stars,   Tartan,    Stripes,     Dots,        Scales,
+                                        Flowers, Birds,     Quatrefoils, FleursDeLis, Carpet,
+                                        Crosses, Harlequin, Paws,        MapGrid,     Embroidery};
 
 }  // namespace
 

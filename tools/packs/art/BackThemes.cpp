@@ -43,59 +43,90 @@ std::vector<QColor> PlainGrounds(int start) {
 const std::array<Theme, 12>& Themes() {
   static const std::array<Theme, 12> themes{{
       // Medieval-1: gold tracery and heraldic signs on deep colours.
-      {BackMotif::Quatrefoils, BackEmblem::Picture, PictureColour::Ink,
+      {BackMotif::Quatrefoils,
+       BackEmblem::Picture,
+       PictureColour::Ink,
        {QColor(110, 20, 30), QColor(25, 45, 115), QColor(20, 80, 45), QColor(75, 30, 95),
         QColor(15, 75, 85), QColor(105, 50, 20), QColor(20, 25, 65)},
        {QColor(222, 182, 80)},
        {"\u269C", "\u2720", "\u2629", "\u2766", "\u2725", "\u265C", "\u2694"}},
       // Medieval-2: an illuminated page, lilies in coloured inks on parchment.
-      {BackMotif::FleursDeLis, BackEmblem::Picture, PictureColour::Own,
+      {BackMotif::FleursDeLis,
+       BackEmblem::Picture,
+       PictureColour::Own,
        {QColor(236, 222, 186)},
        {QColor(150, 25, 30), QColor(30, 50, 130), QColor(30, 90, 50), QColor(90, 30, 110),
         QColor(120, 65, 20), QColor(45, 35, 35), QColor(160, 110, 20)},
        {"🏰", "🐉", "🦄", "📜", "🕯️", "🔔", "🗝️"}},
       // Carpet: a knotted rug, no emblem.
-      {BackMotif::Carpet, BackEmblem::None, PictureColour::Own,
+      {BackMotif::Carpet,
+       BackEmblem::None,
+       PictureColour::Own,
        {QColor(130, 20, 30), QColor(25, 40, 100), QColor(20, 90, 60), QColor(125, 60, 20),
         QColor(85, 20, 65), QColor(15, 65, 85), QColor(70, 35, 20)},
        {QColor(238, 208, 140)},
        {}},
       // Cross: rows of crosses, a different cross in the middle each day.
-      {BackMotif::Crosses, BackEmblem::Picture, PictureColour::Ground, PlainGrounds(2),
+      {BackMotif::Crosses,
+       BackEmblem::Picture,
+       PictureColour::Ground,
+       PlainGrounds(2),
        {QColor(240, 236, 220)},
        {"\u271A", "\u2719", "\u271B", "\u271C", "\u2723", "\u2724", "\u2722"}},
       // Chess: a board and a piece a day.
-      {BackMotif::Checks, BackEmblem::Picture, PictureColour::Black, PlainGrounds(5),
+      {BackMotif::Checks,
+       BackEmblem::Picture,
+       PictureColour::Black,
+       PlainGrounds(5),
        {QColor(235, 240, 250)},
        {"\u265A", "\u265B", "\u265C", "\u265D", "\u265E", "\u265F", "\u2654"}},
       // Diamond: harlequin lozenges round a cut stone.
-      {BackMotif::Harlequin, BackEmblem::Picture, PictureColour::Own, PlainGrounds(8),
+      {BackMotif::Harlequin,
+       BackEmblem::Picture,
+       PictureColour::Own,
+       PlainGrounds(8),
        {QColor(240, 236, 220)},
        {"💎"}},
       // Knightly: coats of arms over chain mail.
-      {BackMotif::Scales, BackEmblem::Shield, PictureColour::Own,
+      {BackMotif::Scales,
+       BackEmblem::Shield,
+       PictureColour::Own,
        {QColor(60, 65, 78), QColor(95, 25, 30), QColor(30, 40, 85), QColor(35, 70, 50),
         QColor(75, 50, 30), QColor(50, 50, 95), QColor(80, 30, 70)},
        {QColor(230, 190, 80)},
        {"🦁", "🦅", "🐉", "⚜️", "🗡️", "🐎", "👑"}},
       // Animals: one animal a back among paw prints.
-      {BackMotif::Paws, BackEmblem::Picture, PictureColour::Own, PlainGrounds(1),
+      {BackMotif::Paws,
+       BackEmblem::Picture,
+       PictureColour::Own,
+       PlainGrounds(1),
        {QColor(240, 236, 220)},
        {"🦁", "🐘", "🦒", "🐬", "🦉", "🐼", "🦊", "🐻", "🐢", "🦜"}},
       // Flowers: one flower a back on a flowered ground.
-      {BackMotif::Flowers, BackEmblem::Picture, PictureColour::Own, PlainGrounds(4),
+      {BackMotif::Flowers,
+       BackEmblem::Picture,
+       PictureColour::Own,
+       PlainGrounds(4),
        {QColor(235, 240, 250)},
        {"🌹", "🌻", "🌷", "🌸", "🌼", "🪻", "🌺", "💐", "🪷", "🏵️"}},
       // Places: famous sights on the lines of a globe.
-      {BackMotif::MapGrid, BackEmblem::Picture, PictureColour::Own, PlainGrounds(7),
+      {BackMotif::MapGrid,
+       BackEmblem::Picture,
+       PictureColour::Own,
+       PlainGrounds(7),
        {QColor(240, 236, 220)},
        {"🗽", "🗼", "🗻", "🗿", "🏯", "🏛️", "🌉", "🏟️", "🎡", "⛩️"}},
       // Other: a bit of everything, each on a pattern of its own.
-      {BackMotif::Lattice, BackEmblem::Picture, PictureColour::Own, PlainGrounds(3),
+      {BackMotif::Lattice,
+       BackEmblem::Picture,
+       PictureColour::Own,
+       PlainGrounds(3),
        {QColor(235, 240, 250)},
        {"⛵", "🎈", "🚂", "✈️", "🎻", "🎭", "🌍", "🚀", "🎠", "🦋"}},
       // Russian: embroidery on linen, Gzhel blue on white, Khokhloma red on black.
-      {BackMotif::Embroidery, BackEmblem::Picture, PictureColour::Own,
+      {BackMotif::Embroidery,
+       BackEmblem::Picture,
+       PictureColour::Own,
        {QColor(238, 228, 205), QColor(246, 248, 252), QColor(28, 22, 20)},
        {QColor(185, 20, 30), QColor(25, 55, 155), QColor(215, 60, 25)},
        {"🪆", "🐓", "🪗", "🫖", "🐻", "🌲", "🍓"}},
@@ -110,8 +141,8 @@ const T& Nth(const std::vector<T>& list, int back) {
 
 // "Other" changes its pattern with every back.
 constexpr std::array<BackMotif, 10> otherMotifs{
-    BackMotif::Lattice, BackMotif::Waves,  BackMotif::Stars, BackMotif::Tartan,
-    BackMotif::Birds,   BackMotif::Frames, BackMotif::Dots,  BackMotif::Stripes,
+    BackMotif::Lattice,  BackMotif::Waves,  BackMotif::Stars, BackMotif::Tartan,
+    BackMotif::Birds,    BackMotif::Frames, BackMotif::Dots,  BackMotif::Stripes,
     BackMotif::Rosettes, BackMotif::Checks};
 
 }  // namespace
@@ -162,8 +193,8 @@ BackStyle BackSetStyle(int set, int back) {
         {QColor(115, 40, 135), QColor(232, 188, 40)},
     }};
     static const std::array<ShieldDivision, 7> divisions{
-        ShieldDivision::PerPale, ShieldDivision::PerFess,   ShieldDivision::PerBend,
-        ShieldDivision::Plain,   ShieldDivision::Chevron,   ShieldDivision::Saltire,
+        ShieldDivision::PerPale,  ShieldDivision::PerFess, ShieldDivision::PerBend,
+        ShieldDivision::Plain,    ShieldDivision::Chevron, ShieldDivision::Saltire,
         ShieldDivision::Quarterly};
     style.Plate = tinctures.at(back - 1)[0];
     style.ShieldColour = tinctures.at(back - 1)[1];

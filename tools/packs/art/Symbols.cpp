@@ -44,7 +44,8 @@ void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji) {
   // Shrink once to the pixels the target covers: a smooth shrink keeps small
   // pictures clear where the painter's own sampling would break them up.
   const QSize pixels = painter.transform().mapRect(target).size().toSize().expandedTo(QSize(1, 1));
-  painter.drawImage(target, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  painter.drawImage(target,
+                    picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void DrawGlyph(QPainter& painter, const QRectF& box, const QString& glyph, const QColor& ink) {
