@@ -100,7 +100,7 @@ TEST_F(LanClientTest, TheFirstDealKeepsTheHandNumberAndTheNextOneAdvancesIt) {
   EXPECT_EQ(table.State.HandNo, 1);
   // The server's hand 1 starts at its seat 2, which role 3 shows at seat 1.
   EXPECT_EQ(table.State.FirstBidder, 1);
-  table.State.Phase = PhaseCode::HandScored;
+  table.State.Phase = Phase::HandScored;
   client.Read(Deal(2));
   EXPECT_EQ(table.State.HandNo, 2);
   EXPECT_FALSE(table.State.KeepHandNo);
@@ -134,11 +134,11 @@ TEST_F(LanClientTest, SeatMessagesThatDoNotFitTheRoleAreIgnored) {
 
 TEST_F(LanClientTest, TwoActionsInOneReadAreAppliedInOrder) {
   PlayAs(3);
-  ASSERT_EQ(table.State.Phase, 1);  // role 2's bid
+  ASSERT_EQ(table.State.Phase, Phase::LeftBids);  // role 2's bid
   client.Read(BidMessage(5, 2) + BidMessage(7, 4));
   EXPECT_EQ(table.State.Bids[1], 5);
   EXPECT_EQ(table.State.Bids[2], 7);
-  EXPECT_EQ(table.State.Phase, 3);
+  EXPECT_EQ(table.State.Phase, Phase::RightBids);
   client.Read(BidMessage(0, 1));
   EXPECT_EQ(table.State.Bids[3], 0);
   EXPECT_TRUE(effects.Saw("bid dialog"));
@@ -155,7 +155,7 @@ TEST_F(LanClientTest, ADealThatOvertakesTheScoringTickScoresTheHandFirst) {
   state.SeatTricks[4] = 1;
   state.TeamTricks[1] = 6;
   state.TeamTricks[2] = 7;
-  state.Phase = PhaseCode::HandPlayed;
+  state.Phase = Phase::HandPlayed;
   client.Read(Deal(3));
   EXPECT_EQ(state.TeamScore[1], 60);
   EXPECT_EQ(state.TeamScore[2], 61);
@@ -176,7 +176,7 @@ TEST_F(LanClientTest, ARelayedCardTheRulesRefuseIsIgnoredAndCounted) {
   client.Read(BidMessage(3, 2) + BidMessage(3, 4) + BidMessage(3, 1));
   HumanBid(table, client.Effects(), 3);
   client.Read(CardMessage(Slots(table.State, 1, true).front(), 2));
-  ASSERT_EQ(table.State.Phase, PhaseCode::FirstPlay + 1);
+  ASSERT_EQ(table.State.Phase, Phase::PartnerPlays);
   const std::vector<int> refused = Slots(table.State, 2, false);
   ASSERT_FALSE(refused.empty());
   const TableState before = table.State;
@@ -202,13 +202,13 @@ TEST_F(LanClientTest, ARelayedBidKeepsTheBidDialogsLimitsButTheComputerMayBidASe
   second.Open("Ann");
   second.Read(SeatAssignmentMessage(2, ServerNames()));
   second.Read(Deal(7) + BeginMessage(1));
-  ASSERT_EQ(twoPerson.State.Phase, 4);
+  ASSERT_EQ(twoPerson.State.Phase, Phase::PersonBids);
   HumanBid(twoPerson, second.Effects(), 0);
   second.Read(BidMessage(0, 1) + BidMessage(4, 1) + BidMessage(0, 1));
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 4)], 0);
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 1)], 4);
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 3)], 0);
-  EXPECT_EQ(twoPerson.State.Phase, PhaseCode::BidsComplete);
+  EXPECT_EQ(twoPerson.State.Phase, Phase::BidsComplete);
   EXPECT_EQ(second.IgnoredMessages(), 0);
 }
 

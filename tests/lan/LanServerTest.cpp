@@ -129,10 +129,10 @@ TEST_F(LanServerTest, TheDealGoesToEverySeatedClientOnly) {
 TEST_F(LanServerTest, EachActionIsRelayedOnceAndNeverBackToItsSender) {
   StartAndBegin(3);
   // The server's hand 1 starts at its seat 2, the first client's.
-  ASSERT_EQ(table.State.Phase, 2);
+  ASSERT_EQ(table.State.Phase, Phase::PartnerBids);
   server.Read(Peer(0), "htg042htg052");  // the second bid is not the first client's to make
   EXPECT_EQ(table.State.Bids[2], 4);
-  EXPECT_EQ(table.State.Phase, 3);
+  EXPECT_EQ(table.State.Phase, Phase::RightBids);
   EXPECT_TRUE(SentTo(0).empty());
   EXPECT_EQ(SentTo(1), std::vector<std::string>{"htg042"});
   EXPECT_EQ(SentTo(2), std::vector<std::string>{"htg042"});
@@ -179,12 +179,12 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
 TEST_F(LanServerTest, ComputerSeatsOfATwoPersonGameArePlayedAndAnnouncedByTheServer) {
   StartAndBegin(1);
   server.Read(Peer(0), "htg032");
-  ASSERT_EQ(table.State.Phase, 3);
+  ASSERT_EQ(table.State.Phase, Phase::RightBids);
   TableTick(table, server.Effects());
   ASSERT_EQ(SentTo(0).size(), 1u);
   EXPECT_EQ(SentTo(0)[0].substr(0, 3), "htg");
   EXPECT_EQ(SentTo(0)[0][5], '1');
-  EXPECT_EQ(table.State.Phase, 4);
+  EXPECT_EQ(table.State.Phase, Phase::PersonBids);
 }
 
 // Seats of a four-person game at the server: Ann (role 2) at 2, Bob (role 3)
@@ -206,12 +206,12 @@ TEST_F(LanServerTest, APeersBidKeepsTheBidDialogsLimits) {
     server.Read(Peer(0), BidMessage(4, 2));
     server.Read(Peer(2), BidMessage(c.CidsBid, 4));
     HumanBid(table, server.Effects(), 3);
-    ASSERT_EQ(table.State.Phase, 1) << c.Why;
+    ASSERT_EQ(table.State.Phase, Phase::LeftBids) << c.Why;
     wire.Sent.clear();
     const int ignoredBefore = server.IgnoredMessages();
     server.Read(Peer(1), BidMessage(c.BobsBid, 3));
     EXPECT_EQ(table.State.Bids[1], c.Stands ? c.BobsBid : NotBid) << c.Why;
-    EXPECT_EQ(table.State.Phase, c.Stands ? PhaseCode::BidsComplete : 1) << c.Why;
+    EXPECT_EQ(table.State.Phase, c.Stands ? Phase::BidsComplete : Phase::LeftBids) << c.Why;
     EXPECT_EQ(SentTo(0).size(), c.Stands ? 1u : 0u) << c.Why;
     EXPECT_EQ(server.IgnoredMessages(), ignoredBefore + (c.Stands ? 0 : 1)) << c.Why;
     LeaveGame(table, server.Effects());
@@ -228,7 +228,7 @@ class LanServerUntrustedTest : public LanServerTest, public testing::WithParamIn
 
 TEST_P(LanServerUntrustedTest, IsIgnoredCountedAndNeverRelayed) {
   StartAndBegin(3);
-  ASSERT_EQ(table.State.Phase, 2);  // the first client's bid is due
+  ASSERT_EQ(table.State.Phase, Phase::PartnerBids);  // the first client's bid is due
   const TableState before = table.State;
   server.Read(Peer(GetParam().Connection), GetParam().Bytes);
   EXPECT_EQ(table.State, before) << GetParam().Why;
@@ -259,17 +259,17 @@ class LanServerTwoPersonTest : public LanServerTest {
     StartAndBegin(1);
     TableState& state = table.State;
     for (int step = 0;
-         step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == trick);
+         step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == trick);
          ++step) {
-      if (state.Phase == 2) {
+      if (state.Phase == Phase::PartnerBids) {
         server.Read(Peer(0), "htg032");
-      } else if (state.Phase == PhaseCode::FirstPlay + 1) {
+      } else if (state.Phase == Phase::PartnerPlays) {
         server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
       } else if (!PersonStep(table, server.Effects())) {
         TableTick(table, server.Effects());
       }
     }
-    ASSERT_EQ(state.Phase, PhaseCode::FirstPlay + 1);
+    ASSERT_EQ(state.Phase, Phase::PartnerPlays);
     wire.Sent.clear();
   }
 };
