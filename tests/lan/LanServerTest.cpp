@@ -259,8 +259,7 @@ class LanServerTwoPersonTest : public LanServerTest {
     StartAndBegin(1);
     TableState& state = table.State;
     for (int step = 0;
-         step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == trick);
-         ++step) {
+         step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == trick); ++step) {
       if (state.Phase == Phase::PartnerBids) {
         server.Read(Peer(0), "htg032");
       } else if (state.Phase == Phase::PartnerPlays) {

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view Magic = "qres";
 constexpr std::uint32_t DirectoryFlag = 0x02;
-constexpr std::uint32_t KnownFlags = 0x01 | 0x02 | 0x04;  // zlib, directory, zstd
+// Our packs are made without compression. A compressed entry states the size
+// it unpacks to, and Qt would try to allocate whatever a damaged one states.
+constexpr std::uint32_t KnownFlags = DirectoryFlag;
 
 // A big-endian number of `size` bytes at `at`, when all of it lies inside the bytes.
 std::optional<std::uint64_t> Number(std::string_view bytes, std::uint64_t at, int size) {
@@ -35,12 +37,21 @@ class Layout {
 
   std::uint64_t NodeAt(std::uint64_t node) const { return Tree + node * NodeSize; }
 
-  // A name: its length, its hash, then its UTF-16 characters.
+  // A name: its length, its hash, then its UTF-16 characters. No pack names a
+  // file "", "." or "..", or puts a "/" in a name: such a name would make a
+  // walk through the pack's folders go round for ever.
   bool NameSound(std::uint64_t node) const {
     const auto offset = Number(Bytes, NodeAt(node), 4);
     if (!offset) return false;
     const auto length = Number(Bytes, Names + *offset, 2);
-    return length && Inside(Bytes, Names + *offset + 6, *length * 2);
+    if (!length || *length == 0 || !Inside(Bytes, Names + *offset + 6, *length * 2)) return false;
+    int dots = 0;
+    for (std::uint64_t i = 0; i < *length; ++i) {
+      const std::uint64_t character = *Number(Bytes, Names + *offset + 6 + 2 * i, 2);
+      if (character == '/') return false;
+      dots += character == '.';
+    }
+    return !(dots == static_cast<int>(*length) && *length <= 2);
   }
 
   // A file's contents: its length, then its bytes.
@@ -92,7 +103,7 @@ bool PackStructureSound(std::string_view bytes) {
   const auto data = Number(bytes, 12, 4);
   const auto names = Number(bytes, 16, 4);
   const auto flags = *version >= 3 ? Number(bytes, 20, 4) : std::optional<std::uint64_t>(0);
-  if (!tree || !data || !names || !flags || (*flags & ~KnownFlags) != 0) return false;
+  if (!tree || !data || !names || !flags || *flags != 0) return false;
   const std::uint64_t nodeSize = *version >= 2 ? 22 : 14;
   return TreeSound(Layout{bytes, *tree, *data, *names, nodeSize});
 }

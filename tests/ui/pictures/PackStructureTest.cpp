@@ -40,8 +40,9 @@ void Put(QByteArray& bytes, qsizetype offset, quint32 value) {
 
 TEST(PackStructureTest, EveryPackTheBuildMakesIsSound) {
   PackFolder folder;
-  for (const char* name : {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll",
-                           "QelBackG03.dll", "QelCGraph1.dll", "QelCVoice3.dll"}) {
+  for (const char* name :
+       {"QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll", "QelBackG03.dll", "QelCGraph1.dll",
+        "QelCVoice3.dll", "QelRadio02.dll", "QelCalendar01.dll"}) {
     const QByteArray pack = BuiltPack(folder, name);
     ASSERT_FALSE(pack.isEmpty()) << name;
     EXPECT_TRUE(Sound(pack)) << name;
@@ -72,6 +73,14 @@ TEST(PackStructureTest, AnOffsetOrLengthOutsideThePackIsRefused) {
   constexpr qsizetype Node = 22;
   // The root's first child: a file or a directory of the pack.
   const qsizetype firstChild = tree + At(pack, tree + 10) * Node;
+  const qsizetype firstName = At(pack, 16) + At(pack, firstChild);
+  // Follows directories down to the first file.
+  const auto FirstFile = [&](const QByteArray& p) {
+    qsizetype node = firstChild;
+    while (qFromBigEndian<quint16>(p.constData() + node + 4) & 0x02)
+      node = tree + At(p, node + 10) * Node;
+    return node;
+  };
   const std::vector<Damage> damages = {
       {"magic", [](QByteArray& p) { p[0] = 'Q'; }},
       {"version 4", [](QByteArray& p) { Put(p, 4, 4); }},
@@ -82,17 +91,22 @@ TEST(PackStructureTest, AnOffsetOrLengthOutsideThePackIsRefused) {
       {"root with too many children", [&](QByteArray& p) { Put(p, tree + 6, 0x00FFFFFF); }},
       {"root's children beyond the end", [&](QByteArray& p) { Put(p, tree + 10, 0x7FFFFFFF); }},
       {"root its own child", [&](QByteArray& p) { Put(p, tree + 10, 0); }},
+      {"an empty name", [&](QByteArray& p) { qToBigEndian<quint16>(0, p.data() + firstName); }},
+      {"a name with a slash",
+       [&](QByteArray& p) { qToBigEndian<quint16>('/', p.data() + firstName + 6); }},
+      {"a name \"..\"",
+       [&](QByteArray& p) {
+         qToBigEndian<quint16>(2, p.data() + firstName);
+         qToBigEndian<quint16>('.', p.data() + firstName + 6);
+         qToBigEndian<quint16>('.', p.data() + firstName + 8);
+       }},
       {"a name beyond the end", [&](QByteArray& p) { Put(p, firstChild, 0x7FFFFFFF); }},
       {"a node's unknown flag",
        [&](QByteArray& p) { qToBigEndian<quint16>(0x40, p.data() + firstChild + 4); }},
+      {"a compressed entry, which would unpack to any size it states",
+       [&](QByteArray& p) { qToBigEndian<quint16>(0x01, p.data() + FirstFile(p) + 4); }},
       {"a file's contents beyond the end",
-       [&](QByteArray& p) {
-         // Follow directories down to the first file.
-         qsizetype node = firstChild;
-         while (qFromBigEndian<quint16>(p.constData() + node + 4) & 0x02)
-           node = tree + At(p, node + 10) * Node;
-         Put(p, node + 10, 0x7FFFFFFF);
-       }},
+       [&](QByteArray& p) { Put(p, FirstFile(p) + 10, 0x7FFFFFFF); }},
   };
   for (const Damage& damage : damages) {
     QByteArray damaged = pack;
