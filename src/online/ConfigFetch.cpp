@@ -23,12 +23,12 @@ void FetchServiceConfig(std::function<void(const ServiceConfig&)> arrived) {
   timeout->setSingleShot(true);
   QObject::connect(timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
   timeout->start(ConfigTimeoutMs);
-  QObject::connect(reply, &QNetworkReply::finished, network,
-                   [network, reply, arrived = std::move(arrived)] {
-                     if (reply->error() == QNetworkReply::NoError)
-                       arrived(ReadServiceConfig(QString::fromUtf8(reply->readAll()).toStdString()));
-                     network->deleteLater();
-                   });
+  QObject::connect(
+      reply, &QNetworkReply::finished, network, [network, reply, arrived = std::move(arrived)] {
+        if (reply->error() == QNetworkReply::NoError)
+          arrived(ReadServiceConfig(QString::fromUtf8(reply->readAll()).toStdString()));
+        network->deleteLater();
+      });
 }
 
 }  // namespace vantor::online

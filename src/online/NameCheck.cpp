@@ -14,7 +14,10 @@ bool IsLatinOrDigit(char32_t c) {
 // The next code point of well-formed UTF-8, or nothing.
 bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& c) {
   const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+  const std::size_t length = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                                                     : 0;
   if (length == 0 || i + length > text.size()) return false;
   c = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
   for (std::size_t k = 1; k < length; ++k) {

@@ -26,7 +26,7 @@ QUrl ServiceBase() {
 }
 
 ServiceEndpoints EndpointsUnder(const QUrl& base) {
-  return {Under(base, "/worldlist"), Under(base, "/stat"),      Under(base, "/account"),
+  return {Under(base, "/worldlist"),  Under(base, "/stat"),       Under(base, "/account"),
           Under(base, "/tournament"), Under(base, "/config.txt"), Under(base, "/news.html"),
           Under(base, "/photos/")};
 }
@@ -56,8 +56,7 @@ std::optional<std::array<std::string, 3>> ApplyServiceConfig(const ServiceConfig
   online.ChatOn = config.ChatOn;
   online.WorldListsOn = config.WorldListsOn;
   online.Endpoints.WorldList = Configured(config.WorldListEndpoint, online.Endpoints.WorldList);
-  online.Endpoints.Statistics =
-      Configured(config.StatisticsEndpoint, online.Endpoints.Statistics);
+  online.Endpoints.Statistics = Configured(config.StatisticsEndpoint, online.Endpoints.Statistics);
   online.Endpoints.Account = Configured(config.AccountEndpoint, online.Endpoints.Account);
   if (config.WorldListEndpoint && !config.WorldListEndpoint->empty())
     settings.WorldListEndpoint = online.Endpoints.WorldList;

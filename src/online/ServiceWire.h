@@ -7,8 +7,8 @@
 namespace vantor::online {
 
 inline constexpr int GameNumber = 85;
-inline constexpr int ThisPlatformList = GameNumber + 720;  // 805, also the statistics "gid"
-inline constexpr int MobileList = ThisPlatformList + 100;  // 905
+inline constexpr int ThisPlatformList = GameNumber + 720;   // 805, also the statistics "gid"
+inline constexpr int MobileList = ThisPlatformList + 100;   // 905
 inline constexpr int AccountList = ThisPlatformList + 300;  // 1105
 inline constexpr int ChatList = 100;
 inline constexpr char VersionText[] = "5.7f";

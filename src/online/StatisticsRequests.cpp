@@ -38,11 +38,12 @@ void CountStart(const std::string& startCountMarker, Settings& settings,
     return;
   }
   const bool first = !settings.FirstStartCounted;
-  ExchangeInBackground(ToStatistics(StartCountRequest(first)),
-                       [&settings, first, writeSettings = std::move(writeSettings)](const Reply& reply) {
-                         if (first) settings.FirstStartCounted = reply && ReadStatus(*reply);
-                         writeSettings();
-                       });
+  ExchangeInBackground(
+      ToStatistics(StartCountRequest(first)),
+      [&settings, first, writeSettings = std::move(writeSettings)](const Reply& reply) {
+        if (first) settings.FirstStartCounted = reply && ReadStatus(*reply);
+        writeSettings();
+      });
 }
 
 }  // namespace vantor::online

@@ -15,9 +15,9 @@ struct NumberCase {
 
 TEST(ReplyReaders, NumberIsTheDigitsAfterTheLastDollar) {
   const NumberCase cases[] = {
-      {"$17", 17},        {"$17abc", 17},      {"place$17 and more", 17},
+      {"$17", 17},        {"$17abc", 17},         {"place$17 and more", 17},
       {"$3$17", 17},      {"$17$", std::nullopt}, {"17", std::nullopt},
-      {"", std::nullopt}, {"$-4", std::nullopt}, {"$99999999999999999999", std::nullopt},
+      {"", std::nullopt}, {"$-4", std::nullopt},  {"$99999999999999999999", std::nullopt},
       {"$0", 0},
   };
   for (const NumberCase& c : cases) EXPECT_EQ(ReadNumber(c.Reply), c.Number) << c.Reply;
@@ -30,9 +30,9 @@ struct StatusCase {
 
 TEST(ReplyReaders, StatusIsOkAfterTheLastDollarThatIsNotTheLastCharacter) {
   const StatusCase cases[] = {
-      {"$ok#", true},   {"$no#", false},     {"ok#", false},      {"$no#$ok#", true},
-      {"$ok#$no#", false}, {"$ok", true},    {"$ok#$", true},     {"$", false},
-      {"", false},      {"$okay", true},     {"$ o#", false},     {"x$okey#tail", true},
+      {"$ok#", true},      {"$no#", false}, {"ok#", false},  {"$no#$ok#", true},
+      {"$ok#$no#", false}, {"$ok", true},   {"$ok#$", true}, {"$", false},
+      {"", false},         {"$okay", true}, {"$ o#", false}, {"x$okey#tail", true},
   };
   for (const StatusCase& c : cases) EXPECT_EQ(ReadStatus(c.Reply), c.Ok) << c.Reply;
 }
@@ -73,9 +73,9 @@ struct RealCase {
 };
 
 TEST(ServiceNumbers, RealsAreWrittenShortWithADotAndTinyOnesAsZero) {
-  const RealCase cases[] = {{12.5, "12.5"},     {-399.95, "-399.95"}, {0.000001, "0"},
-                            {-0.000001, "0"},   {120.05, "120.05"},   {0, "0"},
-                            {0.00001, "1e-05"}, {3, "3"}};
+  const RealCase cases[] = {
+      {12.5, "12.5"}, {-399.95, "-399.95"}, {0.000001, "0"}, {-0.000001, "0"}, {120.05, "120.05"},
+      {0, "0"},       {0.00001, "1e-05"},   {3, "3"}};
   for (const RealCase& c : cases) EXPECT_EQ(WriteReal(c.Value), c.Text) << c.Value;
 }
 
@@ -97,9 +97,9 @@ struct ReadRealCase {
 };
 
 TEST(ServiceNumbers, ReadingTakesAnySeparator) {
-  const ReadRealCase cases[] = {{"12.5", 12.5}, {"12,5", 12.5}, {"-3.25", -3.25},
-                                {"", 0.0},      {"  ", 0.0},    {"7", 7.0},
-                                {"1.2.3", std::nullopt},        {"abc", std::nullopt}};
+  const ReadRealCase cases[] = {
+      {"12.5", 12.5}, {"12,5", 12.5}, {"-3.25", -3.25},        {"", 0.0},
+      {"  ", 0.0},    {"7", 7.0},     {"1.2.3", std::nullopt}, {"abc", std::nullopt}};
   for (const ReadRealCase& c : cases) EXPECT_EQ(ReadReal(c.Text), c.Value) << c.Text;
 }
 

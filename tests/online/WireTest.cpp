@@ -44,7 +44,9 @@ TEST(NameCheck, LettersDigitsAndAFewSigns) {
 
 TEST(ServiceWire, RawBodiesAreCodePage1251AndNotEncoded) {
   const std::string body = EncodeBody(PostResultRequest({805, "Вася", "Paris", "1-015", -40, 'W'}));
-  EXPECT_EQ(body, "gid=805&nick=\xc2\xe0\xf1\xff&city=Paris&country=1-015&score=-40&R7=W&R8=5.7f&R9=#&R10=#*");
+  EXPECT_EQ(
+      body,
+      "gid=805&nick=\xc2\xe0\xf1\xff&city=Paris&country=1-015&score=-40&R7=W&R8=5.7f&R9=#&R10=#*");
 }
 
 TEST(ServiceWire, FormBodiesArePercentEncodedCodePage1251) {
