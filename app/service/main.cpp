@@ -25,9 +25,8 @@ void FillDefaults(ServiceOptions& options) {
   if (options.PacksFolder.empty())
     options.PacksFolder = QCoreApplication::applicationDirPath().toStdString();
   if (options.Database.empty())
-    options.Database = QDir(QString::fromStdString(options.DataFolder))
-                           .filePath(DatabaseFileName)
-                           .toStdString();
+    options.Database =
+        QDir(QString::fromStdString(options.DataFolder)).filePath(DatabaseFileName).toStdString();
 }
 
 int Fail(const std::string& message) {

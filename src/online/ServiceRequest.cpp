@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "Cp1251.h"
+
 namespace vantor::online {
 namespace {
 
@@ -30,7 +32,7 @@ void Post(const ServiceRequest& request, std::function<void(const Reply&)> done)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     Reply result;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
-      result = reply->readAll().toStdString();
+      result = Cp1251ToUtf8(reply->readAll().toStdString());
     reply->deleteLater();
     done(result);
   });

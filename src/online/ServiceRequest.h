@@ -13,9 +13,9 @@ inline constexpr char UserAgent[] = "QelSpecAccess";
 // No exchange with the service waits longer than this for its reply.
 inline constexpr int ReplyTimeoutMs = 3000;
 
-// One post to the service; the reply body is the whole 8-bit text, nothing
-// when the exchange failed in any way (no connection, an HTTP error status,
-// the time-out).
+// One post to the service; the reply is the whole body (code page 1251 on
+// the wire, UTF-8 here), nothing when the exchange failed in any way (no
+// connection, an HTTP error status, the time-out).
 struct ServiceRequest {
   QString Endpoint;
   WireRequest Wire;

@@ -38,7 +38,8 @@ ParsedOptions ParseServiceOptions(const std::vector<std::string>& arguments) {
     } else if (name == "--packs") {
       options.PacksFolder = value;
     } else if (name == "--threads") {
-      if (!ReadNumber(value, 1, 256, options.Threads)) return {std::nullopt, "--threads wants 1..256"};
+      if (!ReadNumber(value, 1, 256, options.Threads))
+        return {std::nullopt, "--threads wants 1..256"};
     } else {
       return {std::nullopt, "unknown option " + name};
     }

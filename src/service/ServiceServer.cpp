@@ -17,8 +17,7 @@ void LogRequest(const httplib::Request& request, const httplib::Response& respon
   char time[32];
   std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
   std::fprintf(stderr, "%s %s %s %s %d %zu\n", time, request.remote_addr.c_str(),
-               request.method.c_str(), request.path.c_str(), response.status,
-               response.body.size());
+               request.method.c_str(), request.path.c_str(), response.status, response.body.size());
 }
 
 void Answer(const ServiceCore& core, const httplib::Request& request, httplib::Response& response) {

@@ -25,11 +25,18 @@ thread_local ThreadConnections threadConnections;
 // Any number: also serialises two instances that start together on one PostgreSQL.
 constexpr int SchemaLock = 805085;
 
+// Values always go in as bound parameters. Statements without any (the
+// schema's) run unprepared, since PostgreSQL cannot prepare those.
 QSqlQuery Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
   QSqlQuery query(db);
-  if (!query.prepare(sql)) throw StoreError(query.lastError().text().toStdString());
-  for (const QVariant& value : values) query.addBindValue(value);
-  if (!query.exec()) throw StoreError(query.lastError().text().toStdString());
+  bool done = false;
+  if (values.isEmpty()) {
+    done = query.exec(sql);
+  } else if (query.prepare(sql)) {
+    for (const QVariant& value : values) query.addBindValue(value);
+    done = query.exec();
+  }
+  if (!done) throw StoreError(query.lastError().text().toStdString());
   return query;
 }
 
@@ -69,9 +76,9 @@ std::optional<StoreAddress> ParseStoreAddress(const QString& text) {
   const QUrl url(text, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
   QString database = url.path().mid(1);
-  return StoreAddress{"QPSQL",         database.isEmpty() ? QString("postgres") : database,
-                      url.host(),      url.port(5432),
-                      url.userName(),  url.password()};
+  return StoreAddress{"QPSQL",        database.isEmpty() ? QString("postgres") : database,
+                      url.host(),     url.port(5432),
+                      url.userName(), url.password()};
 }
 
 SqlStore::SqlStore(StoreAddress address)
@@ -139,11 +146,12 @@ int SqlStore::SchemaVersion() {
 
 long long SqlStore::AddResult(const online::WorldRecord& r, int list) {
   QSqlDatabase db = Connection();
-  QSqlQuery insert = Run(db,
-                         "INSERT INTO results (list, score, nick, city, country, r07, r08, r09, r10)"
-                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
-                         {list, r.Score, Text(r.Nick), Text(r.City), Text(r.Country), Text(r.R07),
-                          Text(r.R08), Text(r.R09), Text(r.R10)});
+  QSqlQuery insert =
+      Run(db,
+          "INSERT INTO results (list, score, nick, city, country, r07, r08, r09, r10)"
+          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+          {list, r.Score, Text(r.Nick), Text(r.City), Text(r.Country), Text(r.R07), Text(r.R08),
+           Text(r.R09), Text(r.R10)});
   if (!insert.next()) throw StoreError("no id for a new result");
   const long long id = insert.value(0).toLongLong();
   return Single(db, AheadOf, {list, r.Score, r.Score, id}) + 1;
@@ -195,7 +203,8 @@ online::StatTotals SqlStore::Totals(int gid) {
   totals.UniqueStarts = query.value(1).toLongLong();
   totals.Likes = query.value(2).toLongLong();
   totals.LastLike = Text(query.value(3));
-  for (int i = 0; i < online::GameCounterCount; ++i) totals.Games[i] = query.value(4 + i).toLongLong();
+  for (int i = 0; i < online::GameCounterCount; ++i)
+    totals.Games[i] = query.value(4 + i).toLongLong();
   return totals;
 }
 
@@ -206,7 +215,8 @@ void SqlStore::EnsureTotalsRow(QSqlDatabase& db, int gid) {
 void SqlStore::CountStart(int gid, bool unique) {
   QSqlDatabase db = Connection();
   EnsureTotalsRow(db, gid);
-  Run(db, "UPDATE stat_totals SET starts = starts + 1, unique_starts = unique_starts + ? WHERE gid = ?",
+  Run(db,
+      "UPDATE stat_totals SET starts = starts + 1, unique_starts = unique_starts + ? WHERE gid = ?",
       {unique ? 1 : 0, gid});
 }
 
