@@ -47,7 +47,7 @@ ServiceServer::ServiceServer(const ServiceCore& core, ServerLimits limits)
   server_->set_payload_max_length(limits.MostBodyBytes);
   server_->set_read_timeout(limits.ReadTimeoutSeconds, 0);
   server_->set_write_timeout(limits.WriteTimeoutSeconds, 0);
-  server_->set_keep_alive_timeout(limits.ReadTimeoutSeconds);
+  server_->set_keep_alive_timeout(limits.KeepAliveSeconds);
   server_->set_logger(LogRequest);
   const auto handler = [&core](const httplib::Request& request, httplib::Response& response) {
     Answer(core, request, response);

@@ -17,6 +17,8 @@ struct ServerLimits {
   std::size_t MostBodyBytes = 4096;
   int ReadTimeoutSeconds = 5;
   int WriteTimeoutSeconds = 5;
+  // An idle connection holds a worker thread: let it go soon.
+  int KeepAliveSeconds = 2;
 };
 
 // The HTTP server around the core: a pool of worker threads, a body limit

@@ -24,7 +24,8 @@ TEST(FormFields, BothBodyStylesReadTheSameFields) {
 TEST(FormFields, EmptyValuesAndTooManyFields) {
   EXPECT_EQ(ParseFields("a=&b=")->at(0).Value, "");
   std::string many;
-  for (std::size_t i = 0; i <= MostFields; ++i) many.append("f").append(std::to_string(i)).append("=1&");
+  for (std::size_t i = 0; i <= MostFields; ++i)
+    many.append("f").append(std::to_string(i)).append("=1&");
   many.pop_back();
   EXPECT_FALSE(ParseFields(many));
   EXPECT_FALSE(ParseFields("=1"));
@@ -36,8 +37,8 @@ TEST(ServiceOptions, CommandLine) {
   ASSERT_TRUE(defaults.Options);
   EXPECT_EQ(defaults.Options->Host, "127.0.0.1");
   EXPECT_EQ(defaults.Options->Port, 8085);
-  const auto given = ParseServiceOptions(
-      {"--listen", "0.0.0.0:9000", "--db", "postgresql://x@h/db", "--data", "/d", "--threads", "4"});
+  const auto given = ParseServiceOptions({"--listen", "0.0.0.0:9000", "--db", "postgresql://x@h/db",
+                                          "--data", "/d", "--threads", "4"});
   ASSERT_TRUE(given.Options);
   EXPECT_EQ(given.Options->Host, "0.0.0.0");
   EXPECT_EQ(given.Options->Port, 9000);

@@ -26,8 +26,8 @@ class ServiceCoreTest : public testing::TestWithParam<StoreKind> {
     if (!fresh_->Available()) GTEST_SKIP() << "no PostgreSQL (VANTOR_TEST_POSTGRES) here";
     store_ = std::make_unique<SqlStore>(*ParseStoreAddress(fresh_->Address()));
     store_->Open();
-    core_ = std::make_unique<ServiceCore>(*store_, ServiceFolders{data_.path().toStdString(),
-                                                                  packs_.path().toStdString()});
+    core_ = std::make_unique<ServiceCore>(
+        *store_, ServiceFolders{data_.path().toStdString(), packs_.path().toStdString()});
   }
 
   // The reply body as the game reads it: code page 1251 made UTF-8 at the boundary.
@@ -41,8 +41,9 @@ class ServiceCoreTest : public testing::TestWithParam<StoreKind> {
   }
 
   long long Place(const std::string& nick, int score, int list = online::ThisPlatformList) {
-    const HttpReply reply = Post("/worldlist", online::PostResultRequest(
-                                                   ResultPost{list, nick, "Paris", "1-015", score, 'M'}));
+    const HttpReply reply =
+        Post("/worldlist",
+             online::PostResultRequest(ResultPost{list, nick, "Paris", "1-015", score, 'M'}));
     EXPECT_EQ(reply.Status, 200) << reply.Body;
     return online::ReadNumber(reply.Body).value_or(-1);
   }
@@ -146,7 +147,8 @@ struct BadRequest {
   int Status;
 };
 
-const std::string GoodPost = "gid=805&nick=Ann&city=Paris&country=1-001&score=860&R7=M&R8=5.7f&R9=#&R10=#*";
+const std::string GoodPost =
+    "gid=805&nick=Ann&city=Paris&country=1-001&score=860&R7=M&R8=5.7f&R9=#&R10=#*";
 
 std::string With(std::string body, const std::string& from, const std::string& to) {
   return body.replace(body.find(from), from.size(), to);
@@ -173,7 +175,8 @@ const BadRequest BadRequests[] = {
     {"bad country", "POST", "/worldlist", With(GoodPost, "1-001", "7-001"), 400},
     {"country index too high", "POST", "/worldlist", With(GoodPost, "1-001", "1-049"), 400},
     {"bad sex letter", "POST", "/worldlist", With(GoodPost, "R7=M", "R7=X"), 400},
-    {"undefined code page byte", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A\x98n"), 400},
+    {"undefined code page byte", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A\x98n"),
+     400},
     {"escaped undefined byte", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A%98n"), 400},
     {"control character", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A%0An"), 400},
     {"broken escape", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=Ann%4"), 400},
