@@ -48,6 +48,8 @@ ServiceServer::ServiceServer(const ServiceCore& core, ServerLimits limits)
   server_->set_read_timeout(limits.ReadTimeoutSeconds, 0);
   server_->set_write_timeout(limits.WriteTimeoutSeconds, 0);
   server_->set_keep_alive_timeout(limits.KeepAliveSeconds);
+  // Replies are small: waiting to fill a packet would only add latency.
+  server_->set_tcp_nodelay(true);
   server_->set_logger(LogRequest);
   const auto handler = [&core](const httplib::Request& request, httplib::Response& response) {
     Answer(core, request, response);

@@ -113,6 +113,9 @@ QSqlDatabase SqlStore::Connection() {
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
   }
   if (!db.open()) throw StoreError(db.lastError().text().toStdString());
+  // With the write-ahead log a crash never corrupts the file; only a power
+  // cut may lose the last results posted.
+  if (!IsPostgres()) Run(db, "PRAGMA synchronous=NORMAL");
   return db;
 }
 
