@@ -52,10 +52,10 @@ LoadResult Load(int port, const std::string& path, int clients, double seconds,
       client.set_tcp_nodelay(true);
       for (int i = c; Clock::now() < end; i += clients) {
         const auto start = Clock::now();
-        const auto reply =
-            client.Post(path.c_str(), body(i), "application/x-www-form-urlencoded");
+        const auto reply = client.Post(path.c_str(), body(i), "application/x-www-form-urlencoded");
         if (!reply || reply->status != 200) ++failed;
-        latencies[c].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        latencies[c].push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       }
     });
   }
@@ -71,7 +71,9 @@ LoadResult Load(int port, const std::string& path, int clients, double seconds,
   return result;
 }
 
-std::string ReadBody(int) { return online::EncodeBody(online::WorldListRequest(online::ThisPlatformList)); }
+std::string ReadBody(int) {
+  return online::EncodeBody(online::WorldListRequest(online::ThisPlatformList));
+}
 
 void Run(const char* name, const QString& address, int clients, double seconds) {
   service::SqlStore store(*service::ParseStoreAddress(address));
@@ -87,7 +89,8 @@ void Run(const char* name, const QString& address, int clients, double seconds) 
   const LoadResult posts = Load(port, "/worldlist", clients, seconds, PostBody);
   server.Stop();
   serving.join();
-  for (const auto& [what, r] : {std::pair{"world-list reads", reads}, std::pair{"result posts", posts}})
+  for (const auto& [what, r] :
+       {std::pair{"world-list reads", reads}, std::pair{"result posts", posts}})
     std::printf("%-10s %-17s %9.0f /s   median %6.2f ms   90%% %6.2f ms   failed %ld\n", name, what,
                 r.PerSecond, r.MedianMs, r.P90Ms, r.Failed);
 }

@@ -76,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static CheckingStore store;
   static const ServiceCore core(store, {"/nonexistent-data", "/nonexistent-packs"});
   const bool post = input.ConsumeBool();
-  const std::string path = input.ConsumeBool()
-                               ? std::string(input.PickValueInArray(Paths))
-                               : input.ConsumeRandomLengthString(64);
-  const HttpReply reply = core.Handle({post ? "POST" : "GET", path, input.ConsumeRemainingBytesAsString()});
+  const std::string path = input.ConsumeBool() ? std::string(input.PickValueInArray(Paths))
+                                               : input.ConsumeRandomLengthString(64);
+  const HttpReply reply =
+      core.Handle({post ? "POST" : "GET", path, input.ConsumeRemainingBytesAsString()});
   Require(reply.Status == 200 || reply.Status == 400 || reply.Status == 404 || reply.Status == 405);
   Require(reply.Status == 200 || reply.Body == "no#");
   return 0;
