@@ -47,7 +47,7 @@ void OpenWorldLists(const Settings& settings, bool fromEliteClub, QWidget* paren
     ShowNotice(UiText(texts::WorldTopTenTournamentIsTemporarilyUnavailable));
     return;
   }
-  const int table = !fromEliteClub  ? LastWorldTable()
+  const int table = !fromEliteClub     ? LastWorldTable()
                     : settings.LanMode ? WorldListsWindow::NetClubTable
                                        : WorldListsWindow::LocalClubTable;
   WorldListsWindow window(settings, settings.PackWindows, table, parent);

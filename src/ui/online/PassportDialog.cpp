@@ -34,7 +34,8 @@ online::NameCheck Check(const QLineEdit* edit, int limit) {
 PassportDialog::PassportDialog(Settings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
   setObjectName("PassportDialog");
-  const DialogHeader* header = DressOnlineDialog(*this, ClientWidth, UiText(texts::MyPassport), "Passport");
+  const DialogHeader* header =
+      DressOnlineDialog(*this, ClientWidth, UiText(texts::MyPassport), "Passport");
   int top = header->geometry().bottom() + 14;
 
   PlacedLabel(this, UiText(texts::Nick), 12, top, CaptionWidth);

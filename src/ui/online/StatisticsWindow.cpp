@@ -20,11 +20,16 @@ constexpr int ValueWidth = 110;
 constexpr int RowStep = 24;
 constexpr char Incognito[] = "Incognito";
 
-const TextEntry* const Rows[StatisticsRowCount] = {
-    &texts::NumberOfStarts,       &texts::NumberOfUniqueStarts, &texts::Likes,
-    &texts::LastLike,             &texts::GamesPlayedWithPC,    &texts::CyclesPlayedWithPC,
-    &texts::WinningPeopleGameWithPC, &texts::LossOfPeopleGameWithPC, &texts::GamesPlayedNet,
-    &texts::GamesPlayedOnline};
+const TextEntry* const Rows[StatisticsRowCount] = {&texts::NumberOfStarts,
+                                                   &texts::NumberOfUniqueStarts,
+                                                   &texts::Likes,
+                                                   &texts::LastLike,
+                                                   &texts::GamesPlayedWithPC,
+                                                   &texts::CyclesPlayedWithPC,
+                                                   &texts::WinningPeopleGameWithPC,
+                                                   &texts::LossOfPeopleGameWithPC,
+                                                   &texts::GamesPlayedNet,
+                                                   &texts::GamesPlayedOnline};
 
 std::optional<QString> AskNickInABox(QWidget* parent) {
   bool ok = false;
@@ -56,7 +61,8 @@ StatisticsWindow::StatisticsWindow(Settings& settings, std::function<void()> wri
   note->setAlignment(Qt::AlignCenter);
   top += RowStep + 16;
   like_ = PlacedButton(this, UiText(texts::ILikeThisGame), 14, top, 220, "likeButton");
-  auto* close = PlacedButton(this, UiText(texts::Close), ClientWidth - 124, top, 110, "closeButton");
+  auto* close =
+      PlacedButton(this, UiText(texts::Close), ClientWidth - 124, top, 110, "closeButton");
   setFixedSize(ClientWidth, top + 44);
   like_->setEnabled(!settings_.VoteGiven);
   connect(like_, &QPushButton::clicked, this, &StatisticsWindow::Like);

@@ -72,8 +72,8 @@ WorldListsWindow::WorldListsWindow(const Settings& settings, bool styled, int ta
   rows_ = new QTableWidget(RowCount, 5, this);
   rows_->setObjectName("listRows");
   rows_->setGeometry(12, TableTop + 20, ClientWidth - 24, 24 + RowCount * 22);
-  rows_->setHorizontalHeaderLabels({UiText(texts::Place), UiText(texts::Score),
-                                    UiText(texts::Nick), UiText(texts::Country), UiText(texts::City)});
+  rows_->setHorizontalHeaderLabels({UiText(texts::Place), UiText(texts::Score), UiText(texts::Nick),
+                                    UiText(texts::Country), UiText(texts::City)});
   rows_->verticalHeader()->hide();
   rows_->verticalHeader()->setDefaultSectionSize(22);
   rows_->horizontalHeader()->setStretchLastSection(true);
@@ -154,12 +154,13 @@ void WorldListsWindow::ShowWorldList(int list) {
   }
   if (const auto size = online::FetchWorldListSize(list))
     size_->setText(UiText(texts::NumberOfGames) + ": " + QString::number(*size));
-  const auto own = online::FetchOwnResults(list, settings_.Nickname.toStdString(),
-                                           settings_.City.toStdString());
+  const auto own =
+      online::FetchOwnResults(list, settings_.Nickname.toStdString(), settings_.City.toStdString());
   if (!own) return;
   for (int i = 0; i < OwnShown && i < int(own->size()); ++i) {
     const online::WorldRecord& r = (*own)[i];
-    own_[i]->setText(QString("%1. %2 %3").arg(r.Place).arg(QString::fromStdString(r.Nick)).arg(r.Score));
+    own_[i]->setText(
+        QString("%1. %2 %3").arg(r.Place).arg(QString::fromStdString(r.Nick)).arg(r.Score));
   }
 }
 

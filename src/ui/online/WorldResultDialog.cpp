@@ -5,10 +5,10 @@
 #include "Countries.h"
 #include "DialogHeader.h"
 #include "NameCheck.h"
-#include "TFormLink.h"
 #include "OnlineDialogLook.h"
 #include "PassportDialog.h"
 #include "Settings.h"
+#include "TFormLink.h"
 #include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -87,10 +87,9 @@ void WorldResultDialog::PassportEdited() {
 }
 
 void WorldResultDialog::Send() {
-  const auto place = online::SendResult({online::ThisPlatformList, settings_.Nickname.toStdString(),
-                                         settings_.City.toStdString(),
-                                         settings_.CountryCode.toStdString(), cycleScore_,
-                                         settings_.Sex});
+  const auto place = online::SendResult(
+      {online::ThisPlatformList, settings_.Nickname.toStdString(), settings_.City.toStdString(),
+       settings_.CountryCode.toStdString(), cycleScore_, settings_.Sex});
   if (!place) {
     ShowNotice(UiText(texts::UnableToWriteTheResultOfTheGame));
     return;

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QTcpServer>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
