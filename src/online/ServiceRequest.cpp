@@ -26,6 +26,7 @@ void Post(const ServiceRequest& request, std::function<void(const Reply&)> done)
   QNetworkReply* reply = Network().post(post, QByteArray(body.data(), qsizetype(body.size())));
   auto* timeout = new QTimer(reply);
   timeout->setSingleShot(true);
+  timeout->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5% early
   QObject::connect(timeout, &QTimer::timeout, reply, &QNetworkReply::abort);
   timeout->start(ReplyTimeoutMs);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
