@@ -15,6 +15,7 @@
 namespace vantor {
 namespace {
 
+using testing_support::ActionText;
 using testing_support::CountingEvents;
 using testing_support::FakeClientWire;
 using testing_support::RecordingEffects;
@@ -45,7 +46,7 @@ class LanClientTest : public testing::Test {
   // Seated, dealt and begun.
   void PlayAs(int role) {
     SeatAs(role);
-    client.Read(Deal(7) + BeginMessage(1));
+    client.Read(Deal(7) + ActionText(ActionKind::Begin, 0, 1));
     wire.Sent.clear();
   }
 
@@ -135,11 +136,11 @@ TEST_F(LanClientTest, SeatMessagesThatDoNotFitTheRoleAreIgnored) {
 TEST_F(LanClientTest, TwoActionsInOneReadAreAppliedInOrder) {
   PlayAs(3);
   ASSERT_EQ(table.State.Phase, Phase::LeftBids);  // role 2's bid
-  client.Read(BidMessage(5, 2) + BidMessage(7, 4));
+  client.Read(ActionText(ActionKind::Bid, 5, 2) + ActionText(ActionKind::Bid, 7, 4));
   EXPECT_EQ(table.State.Bids[1], 5);
   EXPECT_EQ(table.State.Bids[2], 7);
   EXPECT_EQ(table.State.Phase, Phase::RightBids);
-  client.Read(BidMessage(0, 1));
+  client.Read(ActionText(ActionKind::Bid, 0, 1));
   EXPECT_EQ(table.State.Bids[3], 0);
   EXPECT_TRUE(effects.Saw("bid dialog"));
   HumanBid(table, client.Effects(), 4);
@@ -173,24 +174,25 @@ std::vector<int> Slots(const TableState& state, SeatIndex seat, bool legal) {
 
 TEST_F(LanClientTest, ARelayedCardTheRulesRefuseIsIgnoredAndCounted) {
   PlayAs(3);  // role 2 at seat 1 leads, role 4 at seat 2 follows
-  client.Read(BidMessage(3, 2) + BidMessage(3, 4) + BidMessage(3, 1));
+  client.Read(ActionText(ActionKind::Bid, 3, 2) + ActionText(ActionKind::Bid, 3, 4) +
+              ActionText(ActionKind::Bid, 3, 1));
   HumanBid(table, client.Effects(), 3);
-  client.Read(CardMessage(Slots(table.State, 1, true).front(), 2));
+  client.Read(ActionText(ActionKind::Card, Slots(table.State, 1, true).front(), 2));
   ASSERT_EQ(table.State.Phase, Phase::PartnerPlays);
   const std::vector<int> refused = Slots(table.State, 2, false);
   ASSERT_FALSE(refused.empty());
   const TableState before = table.State;
-  for (const int slot : refused) client.Read(CardMessage(slot, 4));
+  for (const int slot : refused) client.Read(ActionText(ActionKind::Card, slot, 4));
   EXPECT_EQ(table.State, before);
   EXPECT_EQ(client.IgnoredMessages(), static_cast<int>(refused.size()));
-  client.Read(CardMessage(Slots(table.State, 2, true).front(), 4));
+  client.Read(ActionText(ActionKind::Card, Slots(table.State, 2, true).front(), 4));
   EXPECT_EQ(table.State.CardsLeft[2], 12);
 }
 
 TEST_F(LanClientTest, ARelayedBidKeepsTheBidDialogsLimitsButTheComputerMayBidASecondNil) {
   PlayAs(3);  // role 1 at seat 3 bids third, after its partner at seat 1
-  client.Read(BidMessage(10, 2) + BidMessage(3, 4));
-  client.Read(BidMessage(5, 1) + BidMessage(0, 1));
+  client.Read(ActionText(ActionKind::Bid, 10, 2) + ActionText(ActionKind::Bid, 3, 4));
+  client.Read(ActionText(ActionKind::Bid, 5, 1) + ActionText(ActionKind::Bid, 0, 1));
   EXPECT_EQ(table.State.Bids[3], 0);
   EXPECT_EQ(client.IgnoredMessages(), 1);
 
@@ -201,10 +203,11 @@ TEST_F(LanClientTest, ARelayedBidKeepsTheBidDialogsLimitsButTheComputerMayBidASe
   LanClientCore second(twoPerson, effects, events, twoPersonWire);
   second.Open("Ann");
   second.Read(SeatAssignmentMessage(2, ServerNames()));
-  second.Read(Deal(7) + BeginMessage(1));
+  second.Read(Deal(7) + ActionText(ActionKind::Begin, 0, 1));
   ASSERT_EQ(twoPerson.State.Phase, Phase::PersonBids);
   HumanBid(twoPerson, second.Effects(), 0);
-  second.Read(BidMessage(0, 1) + BidMessage(4, 1) + BidMessage(0, 1));
+  second.Read(ActionText(ActionKind::Bid, 0, 1) + ActionText(ActionKind::Bid, 4, 1) +
+              ActionText(ActionKind::Bid, 0, 1));
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 4)], 0);
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 1)], 4);
   EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 3)], 0);
@@ -221,7 +224,7 @@ TEST_F(LanClientTest, AMessageCutBetweenReadsIsCompletedByTheNextRead) {
   EXPECT_EQ(client.Stage(), HandshakeStage::Seated);
   client.Read(ClientsSeatedMessage(4, ServerNames()).substr(20));
   EXPECT_EQ(table.Seating.LastClientSlot, 2);
-  const std::string deal = Deal(7) + BeginMessage(1);
+  const std::string deal = Deal(7) + ActionText(ActionKind::Begin, 0, 1);
   for (std::size_t at = 0; at < deal.size(); at += 50) client.Read(deal.substr(at, 50));
   EXPECT_EQ(table.State.Deck, serverDeck.Deck);
   EXPECT_EQ(table.State.HandStartState, HandBegun);
@@ -270,13 +273,13 @@ TEST_F(LanClientTest, ADealInTheMiddleOfAHandIsIgnored) {
 
 TEST_F(LanClientTest, AbortBringsTheTableBackToTheMenu) {
   PlayAs(3);
-  client.Read(std::string(AbortMessage) + BidMessage(5, 2));
+  client.Read(std::string(AbortMessage) + ActionText(ActionKind::Bid, 5, 2));
   EXPECT_TRUE(wire.Closed);
   EXPECT_FALSE(table.State.GameRunning);
   EXPECT_EQ(table.State.Bids[1], NotBid);
   EXPECT_TRUE(table.MenuUp);
   EXPECT_EQ(events.Interruptions, 1);
-  EXPECT_TRUE(effects.Saw("sound WWrongs"));
+  EXPECT_TRUE(effects.Saw("sound GameInterrupted"));
   EXPECT_FALSE(client.ChatEnabled());
 }
 

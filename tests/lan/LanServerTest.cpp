@@ -13,6 +13,7 @@
 namespace vantor {
 namespace {
 
+using testing_support::ActionText;
 using testing_support::CountingEvents;
 using testing_support::FakeServerWire;
 using testing_support::RecordingEffects;
@@ -162,7 +163,7 @@ TEST_F(LanServerTest, AChatLineIsForwardedToTheOtherClientsAndShown) {
   ASSERT_EQ(server.Chat().Lines().size(), 2u);
   EXPECT_EQ(server.Chat().Lines()[1].Sender, 3);
   EXPECT_EQ(server.Chat().Lines()[1].Text, "again");
-  EXPECT_TRUE(effects.Saw("sound WToMenK"));
+  EXPECT_TRUE(effects.Saw("sound ChatLine"));
 }
 
 TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
@@ -171,7 +172,7 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
   EXPECT_EQ(SentTo(0), std::vector<std::string>{"s1hello there, ho"});
   EXPECT_TRUE(SentTo(1).empty());
   EXPECT_EQ(server.Chat().Lines().back().Text, "hello there, ho");
-  EXPECT_FALSE(effects.Saw("sound WToMenK"));  // only a line from someone else rings
+  EXPECT_FALSE(effects.Saw("sound ChatLine"));  // only a line from someone else rings
   server.SendChat("");
   EXPECT_EQ(SentTo(0).size(), 1u);
 }
@@ -203,13 +204,13 @@ TEST_F(LanServerTest, APeersBidKeepsTheBidDialogsLimits) {
         BidCase{10, 3, true, "the partnership at 13"}, BidCase{0, 0, false, "a second nil"},
         BidCase{0, 13, true, "13 beside nil"}, BidCase{4, 0, true, "nil beside a bid"}}) {
     StartAndBegin(3);
-    server.Read(Peer(0), BidMessage(4, 2));
-    server.Read(Peer(2), BidMessage(c.CidsBid, 4));
+    server.Read(Peer(0), ActionText(ActionKind::Bid, 4, 2));
+    server.Read(Peer(2), ActionText(ActionKind::Bid, c.CidsBid, 4));
     HumanBid(table, server.Effects(), 3);
     ASSERT_EQ(table.State.Phase, Phase::LeftBids) << c.Why;
     wire.Sent.clear();
     const int ignoredBefore = server.IgnoredMessages();
-    server.Read(Peer(1), BidMessage(c.BobsBid, 3));
+    server.Read(Peer(1), ActionText(ActionKind::Bid, c.BobsBid, 3));
     EXPECT_EQ(table.State.Bids[1], c.Stands ? c.BobsBid : NotBid) << c.Why;
     EXPECT_EQ(table.State.Phase, c.Stands ? Phase::BidsComplete : Phase::LeftBids) << c.Why;
     EXPECT_EQ(SentTo(0).size(), c.Stands ? 1u : 0u) << c.Why;
@@ -263,7 +264,7 @@ class LanServerTwoPersonTest : public LanServerTest {
       if (state.Phase == Phase::PartnerBids) {
         server.Read(Peer(0), "htg032");
       } else if (state.Phase == Phase::PartnerPlays) {
-        server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
+        server.Read(Peer(0), ActionText(ActionKind::Card, ChooseCard(state, 2).Slot, 2));
       } else if (!PersonStep(table, server.Effects())) {
         TableTick(table, server.Effects());
       }
@@ -287,12 +288,12 @@ TEST_F(LanServerTwoPersonTest, ACardTheRulesRefuseIsIgnoredCountedAndNeverRelaye
   const std::vector<int> refused = Slots(table.State, 2, false);
   ASSERT_FALSE(refused.empty());
   const TableState before = table.State;
-  for (const int slot : refused) server.Read(Peer(0), CardMessage(slot, 2));
+  for (const int slot : refused) server.Read(Peer(0), ActionText(ActionKind::Card, slot, 2));
   EXPECT_EQ(table.State, before);
   EXPECT_TRUE(wire.Sent.empty());
   EXPECT_EQ(server.IgnoredMessages(), static_cast<int>(refused.size()));
   const int legal = Slots(table.State, 2, true).front();
-  server.Read(Peer(0), CardMessage(legal, 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, legal, 2));
   EXPECT_EQ(table.State.CardsLeft[2], 12);
   EXPECT_EQ(SentTo(0).size(), 0u);  // never back to its sender
 }
@@ -301,9 +302,9 @@ TEST_F(LanServerTwoPersonTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
   PlayUntilTheClientsTurnInTrick(2);
   ASSERT_EQ(table.State.CardsLeft[2], 12);
   const TableState before = table.State;
-  server.Read(Peer(0), CardMessage(13, 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, 13, 2));
   EXPECT_EQ(table.State, before);
-  server.Read(Peer(0), CardMessage(Slots(table.State, 2, true).front(), 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, Slots(table.State, 2, true).front(), 2));
   EXPECT_EQ(table.State.CardsLeft[2], 11);
 }
 
@@ -342,7 +343,7 @@ TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {
   EXPECT_TRUE(table.Controls.TimerEnabled);
   EXPECT_EQ(table.Controls.TimerInterval, 20);
   EXPECT_EQ(events.Interruptions, 1);
-  EXPECT_TRUE(effects.Saw("sound WWrongs"));
+  EXPECT_TRUE(effects.Saw("sound GameInterrupted"));
   EXPECT_FALSE(server.ChatEnabled());
   EXPECT_EQ(InterruptionText(),
             "One of player has interrupted game!\n\rPress OK for exit to the main menu...");
