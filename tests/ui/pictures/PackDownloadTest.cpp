@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "LocalServer.h"
 #include "PackDownload.h"
@@ -22,17 +21,9 @@ TEST(DownloadPackFiles, AreNumberedOneToNine) {
   EXPECT_EQ(DownloadPackFile(10), "");
 }
 
-// The bytes of a pack the build made.
-QByteArray BuiltPack(const QString& name) {
-  QTemporaryDir folder;
-  LinkBuiltPack(name, folder.path());
-  QFile pack(QDir(folder.path()).filePath(name));
-  return pack.open(QIODevice::ReadOnly) ? pack.readAll() : QByteArray();
-}
-
 TEST(DownloadPack, StoresThePackBesideTheProgramFolder) {
   PackFolder folder;
-  const QByteArray pack = BuiltPack("QelCGraph1.dll");
+  const QByteArray pack = BuiltPackBytes("QelCGraph1.dll");
   LocalServer server("/downloads/progr/cards/QelCGraph1.dll", pack);
   EXPECT_FALSE(PackAvailable("QelCGraph1.dll"));
   EXPECT_TRUE(DownloadPack(9, server.Address(), 10000));
@@ -45,7 +36,7 @@ TEST(DownloadPack, StoresThePackBesideTheProgramFolder) {
 
 TEST(DownloadPack, APackCutShortNeverTakesThePlaceOfTheOldOne) {
   PackFolder folder;
-  const QByteArray pack = BuiltPack("QelCards06B.dll");
+  const QByteArray pack = BuiltPackBytes("QelCards06B.dll");
   const QString stored = QDir(folder.Parent()).filePath("QelCards06B.dll");
   for (const qsizetype length : {qsizetype{24}, pack.size() / 2}) {
     LocalServer server("/downloads/progr/cards/QelCards06B.dll", pack.left(length));
@@ -71,7 +62,8 @@ TEST(DownloadPack, AFileThatIsNoResourcePackIsStoredAsItCame) {
 
 TEST(DownloadPack, ServerAddressComesFromTheConfigurationFile) {
   PackFolder folder;
-  LocalServer server("/files/downloads/progr/cards/QelCGraph1.dll", BuiltPack("QelCGraph1.dll"));
+  LocalServer server("/files/downloads/progr/cards/QelCGraph1.dll",
+                     BuiltPackBytes("QelCGraph1.dll"));
   QFile config(QDir(folder.Program()).filePath("vantor.conf"));
   ASSERT_TRUE(config.open(QIODevice::WriteOnly));
   config.write("[Downloads]\nServer=" + server.Address().toString().toUtf8() + "/files/\n");
