@@ -238,7 +238,7 @@ void MainWindow::ExitButtonClick() {
 }
 
 void MainWindow::HumanBidChosen(int bid) {
-  if (table_.State.Phase != 4) return;
+  if (table_.State.Phase != Phase::PersonBids) return;
   HumanBid(table_, GameEffects(), bid);
   CloseBidDialog();
   ApplyControls();
