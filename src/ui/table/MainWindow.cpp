@@ -15,6 +15,7 @@
 #include "ClubListHeader.h"
 #include "GameEnd.h"
 #include "GameInfoDialog.h"
+#include "GameSounds.h"
 #include "HandFlow.h"
 #include "LanClient.h"
 #include "LanServer.h"
@@ -343,6 +344,8 @@ void MainWindow::ShowGameInfo() {
 std::uint32_t MainWindow::ShuffleSeed() {
   return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();
 }
+
+void MainWindow::PlaySound(GameSound sound, bool wait) { PlayTableSound(GameSoundName(sound), wait); }
 
 void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 

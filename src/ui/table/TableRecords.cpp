@@ -1,6 +1,7 @@
 // What the end or the abandoning of a game does to the player's records.
 #include "CycleEndWindow.h"
 #include "MainWindow.h"
+#include "TableSounds.h"
 
 namespace vantor {
 
@@ -19,7 +20,7 @@ void MainWindow::RecordClub(const FinishedGame& game) { session_.RecordClub(game
 
 void MainWindow::ShowEndOfCycle(const FinishedGame& game) {
   const int place = session_.LastOutcome().Place;
-  PlaySound(CycleEndWindow::Sound(place), false);
+  PlayTableSound(CycleEndWindow::Sound(place), false);
   CycleEndWindow form(place, game.ScoreAfter, session_.LanMode(), settings_.GifAnimation, this);
   form.exec();
 }
