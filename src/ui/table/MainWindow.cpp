@@ -345,7 +345,9 @@ std::uint32_t MainWindow::ShuffleSeed() {
   return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();
 }
 
-void MainWindow::PlaySound(GameSound sound, bool wait) { PlayTableSound(GameSoundName(sound), wait); }
+void MainWindow::PlaySound(GameSound sound, bool wait) {
+  PlayTableSound(GameSoundName(sound), wait);
+}
 
 void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 
