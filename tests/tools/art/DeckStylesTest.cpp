@@ -19,9 +19,9 @@ TEST(DeckStyles, NationalDecksKeepTheirSignsAndLetters) {
     const char* letters;  // jack, queen, king, ace
   };
   const Case cases[] = {
-      {41, SuitShapes::Spanish, "SCR1"}, {42, SuitShapes::Spanish, "SCR1"},
-      {43, SuitShapes::Spanish, "SCR1"}, {44, SuitShapes::Spanish, "SCR1"},
-      {47, SuitShapes::German, "JQKA"},  {36, SuitShapes::French, "ВДКТ"},
+      {41, SuitShapes::Spanish, "SCR1"},       {42, SuitShapes::Spanish, "SCR1"},
+      {43, SuitShapes::Spanish, "SCR1"},       {44, SuitShapes::Spanish, "SCR1"},
+      {47, SuitShapes::German, "JQKA"},        {36, SuitShapes::French, "ВДКТ"},
       {37, SuitShapes::FrenchRounded, "ВДКТ"}, {39, SuitShapes::FrenchSlender, "ВДКТ"},
   };
   for (const Case& c : cases) {
