@@ -34,12 +34,20 @@ struct ThreadConnections {
 };
 thread_local ThreadConnections threadConnections;
 
+// The connection may be broken: the next request opens it afresh.
+[[noreturn]] void Fail(QSqlDatabase& db, const QSqlQuery& query) {
+  const std::string error = query.lastError().text().toStdString();
+  threadConnections.DropPrepared(db.connectionName());
+  db.close();
+  throw StoreError(error);
+}
+
 QSqlQuery& Prepared(QSqlDatabase& db, const QString& sql) {
   const auto key = std::make_pair(db.connectionName(), sql);
   auto found = threadConnections.Prepared.find(key);
   if (found == threadConnections.Prepared.end()) {
     QSqlQuery query(db);
-    if (!query.prepare(sql)) throw StoreError(query.lastError().text().toStdString());
+    if (!query.prepare(sql)) Fail(db, query);
     found = threadConnections.Prepared.emplace(key, std::move(query)).first;
   }
   return found->second;
@@ -60,13 +68,7 @@ void Execute(QSqlDatabase& db, const QString& sql) {
 QSqlQuery& Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
   QSqlQuery& query = Prepared(db, sql);
   for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-  if (!query.exec()) {
-    // The connection may be broken: the next request opens it afresh.
-    const std::string error = query.lastError().text().toStdString();
-    threadConnections.DropPrepared(db.connectionName());
-    db.close();
-    throw StoreError(error);
-  }
+  if (!query.exec()) Fail(db, query);
   return query;
 }
 
