@@ -30,7 +30,8 @@ void GameDriver::OnTick() {
 
 void GameDriver::ApplyControls() {
   const TableControls& controls = table_.Controls;
-  if (tickTimer_.interval() != controls.TimerInterval) tickTimer_.setInterval(controls.TimerInterval);
+  if (tickTimer_.interval() != controls.TimerInterval)
+    tickTimer_.setInterval(controls.TimerInterval);
   if (controls.TimerEnabled && !tickTimer_.isActive()) tickTimer_.start();
   if (!controls.TimerEnabled && tickTimer_.isActive()) tickTimer_.stop();
   emit ControlsChanged();

@@ -28,8 +28,8 @@ class StartScreen : public QWidget {
   void Draw();
 
   PictureBox* picture_;
-  int frame_ = 0;          // ticks since the screen came up, for its animation
-  int shownKey_ = -1;      // the frame of the start picture on show
+  int frame_ = 0;      // ticks since the screen came up, for its animation
+  int shownKey_ = -1;  // the frame of the start picture on show
 };
 
 }  // namespace vantor

@@ -45,13 +45,13 @@ void TableScreen::DrawHand(SeatIndex seat, bool reveal) {
   QPainter painter(&box->Canvas());
   for (int slot = 1; slot <= count; ++slot) {
     look_.Cards().DrawCard(painter, handPositions_[seat - 1][slot - 1], 0,
-                    faceUp ? state.Hands[seat][slot] : CardBack);
+                           faceUp ? state.Hands[seat][slot] : CardBack);
   }
   box->update();
 }
 
 void TableScreen::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour,
-                                  bool firstBidder, bool pointer) {
+                                   bool firstBidder, bool pointer) {
   PictureBox* box = speechBubbles_[seat - 1];
   box->RepaintFromBackground();
   const QString shown = QString(text).remove(QRegularExpression(" +$"));
@@ -173,8 +173,10 @@ void TableScreen::DrawRoundCounter() {
 QRect TableScreen::CentreCell(SeatIndex seat) const {
   const QPoint offset = geometry::PlayedCardOf(seat);
   // The big cards are a little larger than twice the small ones: keep them inside the centre.
-  const int x = std::min(scale_.ScaleSize(offset.x()), trickArea_->width() - look_.CardSize().width());
-  const int y = std::min(scale_.ScaleSize(offset.y()), trickArea_->height() - look_.CardSize().height());
+  const int x =
+      std::min(scale_.ScaleSize(offset.x()), trickArea_->width() - look_.CardSize().width());
+  const int y =
+      std::min(scale_.ScaleSize(offset.y()), trickArea_->height() - look_.CardSize().height());
   return QRect(x, y, look_.CardSize().width(), look_.CardSize().height());
 }
 
