@@ -1,13 +1,15 @@
 // The music player heard through a private sound server, its playlist and
-// tracks served on 127.0.0.1.
+// tracks served by vantor-service on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include "LocalServer.h"
 #include "OnlineMusic.h"
 #include "PrivateSoundServer.h"
+#include "RunningService.h"
 
 namespace vantor::radio {
 namespace {
@@ -23,26 +25,19 @@ class MusicHeard : public PrivateSoundServer {
   void SetUp() override {
     PrivateSoundServer::SetUp();
     if (IsSkipped()) return;
-    QByteArray playlist;
+    ASSERT_TRUE(service_.Started());
     for (int i = 1; i <= 5; ++i) {
-      const QByteArray file = "Band~Track_" + QByteArray::number(i) + ".mp3";
-      server_.Add("/musik/" + file, ShortTrack());
-      playlist += file + "\n";
+      QFile track(QDir(service_.DataFolder()).filePath(QString("musik/Band~Track_%1.mp3").arg(i)));
+      ASSERT_TRUE(track.open(QIODevice::WriteOnly));
+      track.write(ShortTrack());
     }
-    server_.Add("/musik/_playlist.html", playlist);
-    music_.StartOnlineMusic(server_.Address());
+    music_.StartOnlineMusic(service_.Address());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !music_.Fetching(); }, 20000));
     ASSERT_TRUE(music_.Offered());
   }
 
-  // The tracks asked of the server so far.
-  qsizetype TracksAsked() const {
-    qsizetype asked = 0;
-    for (const QByteArray& path : server_.Requests()) asked += path.endsWith(".mp3");
-    return asked;
-  }
-
-  LocalServer server_{"/", "Vantor"};
+  QTemporaryDir store_;
+  RunningService service_{store_.filePath("service.sqlite")};
   OnlineMusic music_;
 };
 
@@ -50,10 +45,8 @@ TEST_F(MusicHeard, TrackPlaysToItsEndAndTheNextFollows) {
   music_.PlayPause();
   ASSERT_TRUE(Eventually([] { return LoudestHeard() > 1000; }, 20000));
   const Track first = music_.Current();
-  const qsizetype asked = TracksAsked();
   ASSERT_TRUE(Eventually([&] { return !(music_.Current() == first); }, 15000));
   EXPECT_TRUE(music_.Playing());
-  EXPECT_TRUE(Eventually([&] { return TracksAsked() > asked; }, 5000));
   LoudestHeard();
   EXPECT_TRUE(Eventually([] { return LoudestHeard() > 1000; }, 10000));
 }
