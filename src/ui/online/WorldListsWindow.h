@@ -10,7 +10,7 @@ class QTableWidget;
 namespace vantor {
 
 struct Settings;
-class TQelCardsButton;
+class SkinButton;
 
 // The world lists. The classic look offers three lists (this platform, the
 // mobile version, account cycles); the styled look seven tables, of which
@@ -38,7 +38,7 @@ class WorldListsWindow : public QDialog {
   bool Connected() const;
 
  private:
-  void AddChoice(int table, int x, int y, int width);
+  void AddChoice(int table, const QString& caption, int x, int y, int width);
   void ShowWorldList(int list);
   void ShowClubFile(const QString& name);
   void ShowNoConnect();
