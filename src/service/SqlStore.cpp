@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
+#include <map>
 
 #include "SqlSchema.h"
 
@@ -14,35 +15,68 @@ namespace vantor::service {
 namespace {
 
 // Held by every thread that opened connections; they close when it ends.
+// Each statement is prepared once per connection and then only executed:
+// preparing it for every request costs PostgreSQL two more round trips.
 struct ThreadConnections {
   std::vector<QString> Names;
+  std::map<std::pair<QString, QString>, QSqlQuery> Prepared;  // (connection, statement)
+
+  void DropPrepared(const QString& name) {
+    std::erase_if(Prepared, [&](const auto& entry) { return entry.first.first == name; });
+  }
+  void Forget(const QString& name) {
+    DropPrepared(name);
+    QSqlDatabase::removeDatabase(name);
+  }
   ~ThreadConnections() {
-    for (const QString& name : Names) QSqlDatabase::removeDatabase(name);
+    for (const QString& name : Names) Forget(name);
   }
 };
 thread_local ThreadConnections threadConnections;
 
+// The connection may be broken: the next request opens it afresh.
+[[noreturn]] void Fail(QSqlDatabase& db, const QSqlQuery& query) {
+  const std::string error = query.lastError().text().toStdString();
+  threadConnections.DropPrepared(db.connectionName());
+  db.close();
+  throw StoreError(error);
+}
+
+QSqlQuery& Prepared(QSqlDatabase& db, const QString& sql) {
+  const auto key = std::make_pair(db.connectionName(), sql);
+  auto found = threadConnections.Prepared.find(key);
+  if (found == threadConnections.Prepared.end()) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) Fail(db, query);
+    found = threadConnections.Prepared.emplace(key, std::move(query)).first;
+  }
+  return found->second;
+}
+
 // Any number: also serialises two instances that start together on one PostgreSQL.
 constexpr int SchemaLock = 805085;
 
-// Values always go in as bound parameters. Statements without any (the
-// schema's) run unprepared, since PostgreSQL cannot prepare those.
-QSqlQuery Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+// The schema's statements, which PostgreSQL cannot prepare; they take no values.
+void Execute(QSqlDatabase& db, const QString& sql) {
   QSqlQuery query(db);
-  bool done = false;
-  if (values.isEmpty()) {
-    done = query.exec(sql);
-  } else if (query.prepare(sql)) {
-    for (const QVariant& value : values) query.addBindValue(value);
-    done = query.exec();
-  }
-  if (!done) throw StoreError(query.lastError().text().toStdString());
+  if (!query.exec(sql)) throw StoreError(query.lastError().text().toStdString());
+}
+
+// Values always go in as bound parameters. The query stays this thread's
+// until the statement runs again; finish() it once read, since an unfinished
+// read keeps SQLite's snapshot and makes the connection's next write fail.
+QSqlQuery& Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+  QSqlQuery& query = Prepared(db, sql);
+  for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+  if (!query.exec()) Fail(db, query);
   return query;
 }
 
 long long Single(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
-  QSqlQuery query = Run(db, sql, values);
-  return query.next() ? query.value(0).toLongLong() : 0;
+  QSqlQuery& query = Run(db, sql, values);
+  const long long value = query.next() ? query.value(0).toLongLong() : 0;
+  query.finish();
+  return value;
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -85,7 +119,7 @@ SqlStore::SqlStore(StoreAddress address)
     : address_(std::move(address)), name_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 // Connections of other threads close when their thread ends.
-SqlStore::~SqlStore() { QSqlDatabase::removeDatabase(ConnectionName()); }
+SqlStore::~SqlStore() { threadConnections.Forget(ConnectionName()); }
 
 QString SqlStore::ConnectionName() const {
   return name_ + QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId()));
@@ -115,15 +149,15 @@ QSqlDatabase SqlStore::Connection() {
   if (!db.open()) throw StoreError(db.lastError().text().toStdString());
   // With the write-ahead log a crash never corrupts the file; only a power
   // cut may lose the last results posted.
-  if (!IsPostgres()) Run(db, "PRAGMA synchronous=NORMAL");
+  if (!IsPostgres()) Execute(db, "PRAGMA synchronous=NORMAL");
   return db;
 }
 
 void SqlStore::Open() {
   QSqlDatabase db = Connection();
   if (IsPostgres()) Run(db, "SELECT pg_advisory_lock(?)", {SchemaLock});
-  if (!IsPostgres()) Run(db, "PRAGMA journal_mode=WAL");
-  Run(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+  if (!IsPostgres()) Execute(db, "PRAGMA journal_mode=WAL");
+  Execute(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
   const int current = SchemaVersion();
   const QString identity = IsPostgres() ? "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"
                                         : "INTEGER PRIMARY KEY AUTOINCREMENT";
@@ -131,7 +165,7 @@ void SqlStore::Open() {
     if (step.Version <= current) continue;
     db.transaction();
     try {
-      for (QString statement : step.Statements) Run(db, statement.replace("$ID", identity));
+      for (QString statement : step.Statements) Execute(db, statement.replace("$ID", identity));
       Run(db, "INSERT INTO schema_version (version) VALUES (?)", {step.Version});
     } catch (const StoreError&) {
       db.rollback();
@@ -149,7 +183,7 @@ int SqlStore::SchemaVersion() {
 
 long long SqlStore::AddResult(const online::WorldRecord& r, int list) {
   QSqlDatabase db = Connection();
-  QSqlQuery insert =
+  QSqlQuery& insert =
       Run(db,
           "INSERT INTO results (list, score, nick, city, country, r07, r08, r09, r10)"
           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
@@ -157,18 +191,20 @@ long long SqlStore::AddResult(const online::WorldRecord& r, int list) {
            Text(r.R09), Text(r.R10)});
   if (!insert.next()) throw StoreError("no id for a new result");
   const long long id = insert.value(0).toLongLong();
+  insert.finish();
   return Single(db, AheadOf, {list, r.Score, r.Score, id}) + 1;
 }
 
 std::vector<online::WorldRecord> SqlStore::TopResults(int list, int count) {
   QSqlDatabase db = Connection();
-  QSqlQuery query = Run(db,
-                        QString("SELECT %1 FROM results WHERE list = ?"
-                                " ORDER BY score DESC, id LIMIT ?")
-                            .arg(ResultColumns),
-                        {list, count});
+  QSqlQuery& query = Run(db,
+                         QString("SELECT %1 FROM results WHERE list = ?"
+                                 " ORDER BY score DESC, id LIMIT ?")
+                             .arg(ResultColumns),
+                         {list, count});
   std::vector<online::WorldRecord> records;
   while (query.next()) records.push_back(ResultFrom(query, int(records.size()) + 1));
+  query.finish();
   return records;
 }
 
@@ -180,28 +216,32 @@ long long SqlStore::ResultCount(int list) {
 std::vector<online::WorldRecord> SqlStore::ResultsOf(int list, const std::string& nick,
                                                      const std::string& city, int count) {
   QSqlDatabase db = Connection();
-  QSqlQuery query = Run(db,
-                        QString("SELECT %1 FROM results WHERE list = ? AND nick = ? AND city = ?"
-                                " ORDER BY score DESC, id LIMIT ?")
-                            .arg(ResultColumns),
-                        {list, Text(nick), Text(city), count});
+  QSqlQuery& query = Run(db,
+                         QString("SELECT %1 FROM results WHERE list = ? AND nick = ? AND city = ?"
+                                 " ORDER BY score DESC, id LIMIT ?")
+                             .arg(ResultColumns),
+                         {list, Text(nick), Text(city), count});
   std::vector<online::WorldRecord> records;
   while (query.next()) {
     const int score = query.value(1).toInt();
     const long long ahead = Single(db, AheadOf, {list, score, score, query.value(0)});
     records.push_back(ResultFrom(query, static_cast<int>(ahead + 1)));
   }
+  query.finish();
   return records;
 }
 
 online::StatTotals SqlStore::Totals(int gid) {
   QSqlDatabase db = Connection();
-  QSqlQuery query = Run(db,
-                        "SELECT starts, unique_starts, likes, last_like, g1, g2, g3, g4, g5, g6,"
-                        " g7, g8, g9, g10, g11, g12 FROM stat_totals WHERE gid = ?",
-                        {gid});
+  QSqlQuery& query = Run(db,
+                         "SELECT starts, unique_starts, likes, last_like, g1, g2, g3, g4, g5, g6,"
+                         " g7, g8, g9, g10, g11, g12 FROM stat_totals WHERE gid = ?",
+                         {gid});
   online::StatTotals totals;
-  if (!query.next()) return totals;
+  if (!query.next()) {
+    query.finish();
+    return totals;
+  }
   totals.Starts = query.value(0).toLongLong();
   totals.UniqueStarts = query.value(1).toLongLong();
   totals.Likes = query.value(2).toLongLong();

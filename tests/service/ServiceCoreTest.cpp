@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <memory>
 
 #include "Cp1251.h"
@@ -245,6 +246,17 @@ TEST_P(ServiceCoreTest, AStoreThatCannotAnswerRefusesWith503) {
   EXPECT_THROW(broken.Open(), StoreError);
   ServiceCore core(broken, {});
   EXPECT_EQ(core.Handle({"POST", "/worldlist", "gid=805"}).Status, 503);
+}
+
+TEST_P(ServiceCoreTest, ALostDatabaseConnectionIsOpenedAgain) {
+  if (GetParam() != StoreKind::Postgres) GTEST_SKIP() << "an SQLite file has no connection to lose";
+  Place("Ann", 100);
+  fresh_->CutConnections();
+  QThread::msleep(300);  // the server ends the connection a moment later
+  // The request that finds the connection dead is refused; the next one works.
+  EXPECT_EQ(Post("/worldlist", online::WorldListSizeRequest(805)).Status, 503);
+  EXPECT_EQ(Place("Bob", 50), 2);
+  EXPECT_EQ(TopTen().size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServiceCoreTest, testing::ValuesIn(StoreKinds()),

@@ -48,3 +48,8 @@ FreshStore::FreshStore(StoreKind kind) {
 FreshStore::~FreshStore() {
   if (!database_.isEmpty()) OnServer("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)");
 }
+
+void FreshStore::CutConnections() {
+  OnServer("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + database_ +
+           "'");
+}

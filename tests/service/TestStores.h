@@ -21,6 +21,8 @@ class FreshStore {
   ~FreshStore();
   bool Available() const { return !address_.isEmpty(); }
   const QString& Address() const { return address_; }
+  // Ends every server connection to the PostgreSQL store, as a restart would.
+  void CutConnections();
 
  private:
   QTemporaryDir folder_;

@@ -19,7 +19,6 @@ namespace vantor {
 namespace {
 
 constexpr int ClientWidth = 620;
-constexpr int TableTop = 96;
 constexpr int RowCount = 15;  // a world list shows ten, a club file fifteen lines
 constexpr int OwnShown = 5;
 constexpr int NoList = 0;
@@ -55,15 +54,22 @@ WorldListsWindow::WorldListsWindow(const Settings& settings, bool styled, int ta
                                    QWidget* parent)
     : QDialog(parent), settings_(settings) {
   setObjectName("WorldListsWindow");
-  DressOnlineDialog(*this, ClientWidth, UiText(texts::WorldTopTen), "ServerRead");
+  const DialogHeader* header =
+      DressOnlineDialog(*this, ClientWidth, UiText(texts::WorldTopTen), "ServerRead");
+  const int choicesTop = header->geometry().bottom() + 8;
   if (styled) {
     const int width = (ClientWidth - 24) / TableCount;
-    for (int t = 1; t <= TableCount; ++t) AddChoice(t, 12 + (t - 1) * width, 52, width - 4);
+    for (int t = 1; t <= TableCount; ++t)
+      AddChoice(t, QString::number(t), 12 + (t - 1) * width, choicesTop, width - 4);
   } else {
     const int width = (ClientWidth - 24) / 3;
-    for (int i = 0; i < 3; ++i) AddChoice(ClassicTables[i], 12 + i * width, 52, width - 6);
+    for (int i = 0; i < 3; ++i) {
+      const int table = ClassicTables[i];
+      AddChoice(table, UiText(*Tables[table - 1].Title), 12 + i * width, choicesTop, width - 6);
+    }
   }
-  title_ = PlacedLabel(this, {}, 12, TableTop - 6, ClientWidth - 24, "listTitle");
+  const int tableTop = choicesTop + 40;
+  title_ = PlacedLabel(this, {}, 12, tableTop, ClientWidth - 24, "listTitle");
   title_->setAlignment(Qt::AlignCenter);
   QFont bold = title_->font();
   bold.setBold(true);
@@ -71,7 +77,7 @@ WorldListsWindow::WorldListsWindow(const Settings& settings, bool styled, int ta
 
   rows_ = new QTableWidget(RowCount, 5, this);
   rows_->setObjectName("listRows");
-  rows_->setGeometry(12, TableTop + 20, ClientWidth - 24, 24 + RowCount * 22);
+  rows_->setGeometry(12, tableTop + 26, ClientWidth - 24, 24 + RowCount * 22);
   rows_->setHorizontalHeaderLabels({UiText(texts::Place), UiText(texts::Score), UiText(texts::Nick),
                                     UiText(texts::Country), UiText(texts::City)});
   rows_->verticalHeader()->hide();
@@ -84,7 +90,7 @@ WorldListsWindow::WorldListsWindow(const Settings& settings, bool styled, int ta
   rows_->setColumnWidth(2, 140);
   rows_->setColumnWidth(3, 170);
 
-  noConnect_ = PlacedLabel(this, UiText(texts::NoConnect), 12, TableTop + 120, ClientWidth - 24,
+  noConnect_ = PlacedLabel(this, UiText(texts::NoConnect), 12, tableTop + 126, ClientWidth - 24,
                            "noConnect");
   noConnect_->setAlignment(Qt::AlignCenter);
   QFont large = noConnect_->font();
@@ -108,11 +114,13 @@ WorldListsWindow::WorldListsWindow(const Settings& settings, bool styled, int ta
   ShowTable(table);
 }
 
-void WorldListsWindow::AddChoice(int table, int x, int y, int width) {
-  QString caption = UiText(*Tables[table - 1].Title);
-  auto* button = PlacedButton(this, QString::number(table), x, y, width,
-                              qPrintable(QString("table%1Button").arg(table)));
-  button->setToolTip(caption);
+void WorldListsWindow::AddChoice(int table, const QString& caption, int x, int y, int width) {
+  auto* button =
+      PlacedButton(this, caption, x, y, width, qPrintable(QString("table%1Button").arg(table)));
+  button->setToolTip(UiText(*Tables[table - 1].Title));
+  QFont small = button->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  button->setFont(small);
   connect(button, &QPushButton::clicked, this, [this, table] { ShowTable(table); });
 }
 
@@ -124,9 +132,12 @@ void WorldListsWindow::ShowTable(int table) {
   for (QLabel* line : own_) line->clear();
   noConnect_->hide();
   rows_->show();
+  rows_->clearSpans();
+  const bool club = table == LocalClubTable || table == NetClubTable;
+  rows_->horizontalHeader()->setVisible(!club);
   if (Tables[table - 1].List != NoList) {
     ShowWorldList(Tables[table - 1].List);
-  } else if (table == LocalClubTable || table == NetClubTable) {
+  } else if (club) {
     ShowClubFile(table == LocalClubTable ? ComputerClubFileName : LanClubFileName);
   } else {
     ShowNoConnect();  // the club account and the tournament are not there yet

@@ -38,7 +38,7 @@ class WorldListsWindow : public QDialog {
   bool Connected() const;
 
  private:
-  void AddChoice(int table, int x, int y, int width);
+  void AddChoice(int table, const QString& caption, int x, int y, int width);
   void ShowWorldList(int list);
   void ShowClubFile(const QString& name);
   void ShowNoConnect();
