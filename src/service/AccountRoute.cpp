@@ -22,9 +22,9 @@ constexpr char NickTaken[] = "is#";
 
 std::string Joined(const std::vector<std::string>& values, char separator) {
   std::string text;
-  for (const std::string& value : values) {
-    if (!text.empty()) text += separator;
-    text += value;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += separator;
+    text += values[i];
   }
   return text;
 }
@@ -37,8 +37,8 @@ HttpReply RecordReply(const std::vector<std::string>& values, char separator = '
 // nick, pw, city, country1, country2, sex, email, dater, R01 ... R06
 HttpReply Register(const Values& v, RequestContext& context) {
   Account a;
-  std::string* texts[] = {&a.Nick,  &a.City,  &a.Country1, &a.Country2, &a.Sex, &a.EMail,
-                          &a.DateR, &a.R01,   &a.R02,      &a.R03};
+  std::string* texts[] = {&a.Nick,  &a.City,  &a.Country1, &a.Country2, &a.Sex,
+                          &a.EMail, &a.DateR, &a.R01,      &a.R02,      &a.R03};
   const int textFields[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   for (int i = 0; i < 10; ++i) *texts[i] = v[textFields[i]];
   const auto r04 = NumberIn(v[11], -ScoreLimit, ScoreLimit);

@@ -37,13 +37,14 @@ bool IsDate(std::string_view text) {
 }
 
 bool IsProfileField(std::string_view text) {
-  return Characters(text) <= ProfileFieldLimit && text.find_first_of("~$*") == std::string_view::npos;
+  return Characters(text) <= ProfileFieldLimit &&
+         text.find_first_of("~$*") == std::string_view::npos;
 }
 
 std::optional<double> RealIn(std::string_view text, double limit) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if (!std::isfinite(value) || std::abs(value) > limit) return std::nullopt;
   return value;

@@ -21,15 +21,14 @@ bool Ready() {
 
 std::string HashPassword(std::string_view password) {
   char hash[crypto_pwhash_STRBYTES];
-  if (!Ready() || crypto_pwhash_str(hash, password.data(), password.size(), HashPasses,
-                                    HashMemory) != 0)
+  if (!Ready() ||
+      crypto_pwhash_str(hash, password.data(), password.size(), HashPasses, HashMemory) != 0)
     throw StoreError("cannot hash a password");
   return hash;
 }
 
 bool PasswordMatches(const std::string& hash, std::string_view password) {
-  return Ready() &&
-         crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  return Ready() && crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 }  // namespace vantor::service

@@ -44,10 +44,10 @@ std::optional<QImage> DecodedJpeg(const std::string& bytes) {
 
 // The middle square of the picture at the photo size.
 QImage Fitted(const QImage& image) {
-  const QImage scaled = image.scaled(PhotoSide, PhotoSide, Qt::KeepAspectRatioByExpanding,
-                                     Qt::SmoothTransformation);
-  return scaled.copy((scaled.width() - PhotoSide) / 2, (scaled.height() - PhotoSide) / 2,
-                     PhotoSide, PhotoSide);
+  const QImage scaled =
+      image.scaled(PhotoSide, PhotoSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+  return scaled.copy((scaled.width() - PhotoSide) / 2, (scaled.height() - PhotoSide) / 2, PhotoSide,
+                     PhotoSide);
 }
 
 bool Store(const QImage& photo, const QString& path) {

@@ -34,8 +34,8 @@ constexpr char AccountColumns[] =
 
 Account AccountFrom(const QSqlQuery& q) {
   Account a;
-  std::string* texts[] = {&a.Nick, &a.PasswordHash, &a.City, &a.Country1, &a.Country2, &a.Sex,
-                          &a.EMail, &a.DateR,       &a.R01,  &a.R02,      &a.R03};
+  std::string* texts[] = {&a.Nick,  &a.PasswordHash, &a.City, &a.Country1, &a.Country2, &a.Sex,
+                          &a.EMail, &a.DateR,        &a.R01,  &a.R02,      &a.R03};
   int column = 0;
   for (std::string* text : texts) *text = Text(q.value(column++));
   for (long long* number : {&a.R04, &a.R05, &a.R06}) *number = q.value(column++).toLongLong();
@@ -140,9 +140,8 @@ long long SqlStore::AddChatMessage(const online::WorldRecord& m) {
 
 std::vector<online::WorldRecord> SqlStore::LatestChat(int count) {
   QSqlDatabase db = Connection();
-  QSqlQuery& query =
-      Run(db, QString("SELECT %1 FROM chat ORDER BY number DESC LIMIT ?").arg(ChatColumns),
-          {count});
+  QSqlQuery& query = Run(
+      db, QString("SELECT %1 FROM chat ORDER BY number DESC LIMIT ?").arg(ChatColumns), {count});
   std::vector<online::WorldRecord> messages;
   while (query.next()) {
     const auto text = [&](int column) { return Text(query.value(column)); };
