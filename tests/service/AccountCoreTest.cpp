@@ -56,9 +56,9 @@ std::string RecordSave(const std::string& nick, const std::string& values,
   return body + "&crdvanR1=0&crdvanR2=#";
 }
 
-const char* ProfileNames[] = {"namei",    "name2",    "about",   "telephone", "emailo",
-                              "website",  "skype",    "ok",      "vk",        "telegram",
-                              "facebook", "twitter",  "instagramm", "youtube"};
+const char* ProfileNames[] = {"namei",    "name2",   "about",      "telephone", "emailo",
+                              "website",  "skype",   "ok",         "vk",        "telegram",
+                              "facebook", "twitter", "instagramm", "youtube"};
 
 // The fields in the order the game saves them, each value its name in capitals.
 std::string ProfileSave(const std::string& nick, const std::string& password = Password) {
@@ -127,8 +127,8 @@ TEST_P(AccountCoreTest, AWrongPasswordReadsAsNoAndTheRightOneAsTheAccount) {
   ASSERT_EQ(right.Status, 200);
   const auto tokens = ReadRecord(right.Body);
   const std::vector<std::string> expected = {
-      "", "Paris", "1-015", "1-015", "W", "ann@example.org", "13.12.2026", "xxx", "xxx", "xxx",
-      "0", "0", "0"};
+      "",    "Paris", "1-015", "1-015", "W", "ann@example.org", "13.12.2026", "xxx",
+      "xxx", "xxx",   "0",     "0",     "0"};
   EXPECT_EQ(tokens, expected);
 }
 
@@ -143,8 +143,7 @@ TEST_P(AccountCoreTest, FailedLoginsAreLimitedPerNickAndPerAddress) {
   EXPECT_EQ(Account(Login("Bob"), "10.0.0.9").Status, 200);
 
   // One address guessing at many nicks is held too.
-  for (int i = 0; i < 20; ++i)
-    Account(Login("Guess" + std::to_string(i), "wrong1"), "192.168.1.1");
+  for (int i = 0; i < 20; ++i) Account(Login("Guess" + std::to_string(i), "wrong1"), "192.168.1.1");
   EXPECT_EQ(Account(Login("Bob"), "192.168.1.1").Status, 429);
   EXPECT_EQ(Account(Login("Bob"), "192.168.1.2").Status, 200);
 }
@@ -181,8 +180,8 @@ TEST_P(AccountCoreTest, TheRatingTopTenAndPlacesCountAccountsThatPlayed) {
   Account(RecordSave("Cid", "1 0 -399.95 0 0 0"));
   const auto rows = online::ReadList(Account("crdvankon=0").Body);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"", "1", "Bob", "Paris", "1-015", "1-015", "W",
-                                               "250.15"}));
+  EXPECT_EQ(rows[0],
+            (std::vector<std::string>{"", "1", "Bob", "Paris", "1-015", "1-015", "W", "250.15"}));
   EXPECT_EQ(rows[1][2], "Ann");
   EXPECT_EQ(rows[2][7], "-399.95");
   EXPECT_EQ(online::ReadNumber(Account("crdvanrating=120.05").Body), 2);
@@ -209,9 +208,9 @@ TEST_P(AccountCoreTest, TheStoreNeverHoldsThePassword) {
   const QByteArray password = QByteArray::fromStdString(Password);
   QByteArray reversed = password;
   std::reverse(reversed.begin(), reversed.end());
-  for (const QByteArray& form : {password, reversed, password.toBase64(), password.toHex(),
-                                 password.toHex().toUpper(), password.toLower(),
-                                 password.toUpper()})
+  for (const QByteArray& form :
+       {password, reversed, password.toBase64(), password.toHex(), password.toHex().toUpper(),
+        password.toLower(), password.toUpper()})
     EXPECT_FALSE(files.contains(form)) << form.toStdString();
 }
 
@@ -260,8 +259,8 @@ TEST_P(AccountCoreTest, ChatSendersAtOnceNeverShareANumber) {
   for (int i = 0; i < Senders; ++i) {
     threads.emplace_back([&, i] {
       const std::string nick = "P" + std::to_string(i);
-      const HttpReply reply = core_->Handle(HttpRequest(
-          "POST", "/worldlist", ChatLine(nick, "line"), "10.1.0." + std::to_string(i)));
+      const HttpReply reply = core_->Handle(
+          HttpRequest("POST", "/worldlist", ChatLine(nick, "line"), "10.1.0." + std::to_string(i)));
       numbers[i] = online::ReadNumber(reply.Body).value_or(-1);
     });
   }

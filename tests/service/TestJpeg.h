@@ -6,7 +6,8 @@
 #include <string>
 
 // A JPEG of that size; with noise it compresses badly, so it grows large.
-inline std::string TestJpeg(int width, int height, bool noise = false, const char* format = "JPEG") {
+inline std::string TestJpeg(int width, int height, bool noise = false,
+                            const char* format = "JPEG") {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::darkCyan);
   if (noise) {
