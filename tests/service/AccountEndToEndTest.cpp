@@ -28,10 +28,9 @@ Reply Account(Fields fields, BodyStyle style = BodyStyle::Form) {
 }
 
 Fields Registration(const std::string& nick) {
-  return {{"nick", nick},        {"pw", "Zebra1234"},  {"city", "Paris"},
-          {"country1", "1-015"}, {"country2", "1-015"}, {"sex", "W"},
-          {"email", "a@b.org"},  {"dater", "13.12.2026"}, {"R01", "xxx"},
-          {"R02", "xxx"},        {"R03", "xxx"},        {"R04", "0"},
+  return {{"nick", nick},        {"pw", "Zebra1234"}, {"city", "Paris"},    {"country1", "1-015"},
+          {"country2", "1-015"}, {"sex", "W"},        {"email", "a@b.org"}, {"dater", "13.12.2026"},
+          {"R01", "xxx"},        {"R02", "xxx"},      {"R03", "xxx"},       {"R04", "0"},
           {"R05", "0"},          {"R06", "0"}};
 }
 
@@ -105,8 +104,8 @@ TEST_P(AccountEndToEndTest, AnAccountIsCreatedLoggedIntoAndGivenAProfileAndAPhot
   EXPECT_EQ(UploadPhoto("Zebra9999", TestJpeg(300, 200)).first, 403);
   EXPECT_EQ(UploadPhoto("Zebra1234", "GIF89a").first, 400);
   EXPECT_EQ(UploadPhoto("Zebra1234", TestJpeg(300, 200)).first, 200);
-  const auto [status, jpeg] = Finished(
-      network_.get(QNetworkRequest(QUrl(CurrentOnline().Endpoints.Photos + "Ann.jpg"))));
+  const auto [status, jpeg] =
+      Finished(network_.get(QNetworkRequest(QUrl(CurrentOnline().Endpoints.Photos + "Ann.jpg"))));
   EXPECT_EQ(status, 200);
   EXPECT_EQ(QImage::fromData(jpeg, "JPEG").size(), QSize(160, 160));
 }
