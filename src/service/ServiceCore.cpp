@@ -5,6 +5,7 @@
 #include "AccountRoute.h"
 #include "ChatRoute.h"
 #include "FormFields.h"
+#include "MusicRoute.h"
 #include "PhotoRoute.h"
 #include "ServiceRoutes.h"
 #include "StatisticsRoute.h"
@@ -14,6 +15,7 @@ namespace vantor::service {
 namespace {
 
 constexpr std::string_view DownloadsPath = "/downloads/progr/cards/";
+constexpr std::string_view MusicPath = "/musik/";
 constexpr std::string_view PhotosPath = "/photos/";
 constexpr std::string_view AccountPath = "/account";
 constexpr std::string_view NewsPath = "/news.html";
@@ -66,6 +68,10 @@ HttpReply ServiceCore::Route(const HttpRequest& request) const {
     if (request.Body.size() > MostFieldBytes) return Refused(413);
     const auto fields = ParseFields(request.Body);
     return fields ? route.Handle(*fields, context) : Refused();
+  }
+  if (path.starts_with(MusicPath)) {
+    if (request.Method != "GET") return Refused(405);
+    return MusicReply(path.substr(MusicPath.size()), folders_);
   }
   const bool photo = path.starts_with(PhotosPath), download = path.starts_with(DownloadsPath);
   if (path != "/config.txt" && path != NewsPath && !photo && !download) return Refused(404);
