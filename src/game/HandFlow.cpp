@@ -1,7 +1,6 @@
 #include "HandFlow.h"
 
 #include "Bidding.h"
-#include "ChooseCard.h"
 #include "Deck.h"
 #include "GameEnd.h"
 #include "Scoring.h"
@@ -119,7 +118,7 @@ void TableTick(Table& table, TableEffects& effects) {
   } else if (state.Phase >= PhaseCode::FirstPlay && state.Phase <= PhaseCode::FirstPlay + 3 &&
              IsComputerTurn(table, PhaseCode::FirstPlay)) {
     const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
-    PlayCard(table, effects, seat, ChooseCard(state, seat).Slot, true);
+    PlayCard(table, effects, seat, LevelCard(state, seat, table.Levels), true);
     if (state.TrickPosition == 5) {
       if (table.Seating.LanMode) effects.Wait(1000);
       table.Controls.ActionEnabled = true;

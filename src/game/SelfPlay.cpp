@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Bidding.h"
-#include "ChooseCard.h"
 #include "ComputerBid.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
@@ -25,12 +24,12 @@ bool PersonStep(Table& table, TableEffects& effects) {
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (state.Phase == 4) {
     TableState scratch = state;
-    ComputerBid(scratch, 4, NotBid);
+    ComputerBid(scratch, 4, LevelBid(state, 4, table.Levels));
     HumanBid(table, effects, NearestAllowedBid(state.Bids[2], scratch.Bids[4]));
     return true;
   }
   if (state.Phase == PhaseCode::FirstPlay + 3) {
-    if (!PersonPlays(table, effects, ChooseCard(state, 4).Slot)) {
+    if (!PersonPlays(table, effects, LevelCard(state, 4, table.Levels))) {
       throw std::logic_error("the computer chose an illegal card for seat 4");
     }
     return true;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ExpertPlayer.h"
+#include "TableState.h"
+
+namespace vantor {
+
+// "Classic" plays by the rule tables; "Expert" searches imagined deals.
+enum class PlayerLevel { Classic, Expert };
+
+// The level of each computer seat in a game, and how hard an expert thinks.
+struct ComputerLevels {
+  OneBased<PlayerLevel, SeatCount> Seats{};
+  ExpertBudget Budget;
+
+  void SetAll(PlayerLevel level) { Seats.fill(level); }
+};
+
+// The bid an expert seat makes, NotBid for a classic seat, whose bid the
+// rule tables make as it is recorded.
+int LevelBid(const TableState& table, SeatIndex seat, const ComputerLevels& levels);
+
+// The slot of the card the seat plays at its level; always a legal card.
+int LevelCard(const TableState& table, SeatIndex seat, const ComputerLevels& levels);
+
+}  // namespace vantor
