@@ -5,11 +5,6 @@
 
 namespace vantor {
 
-int LevelBid(const TableState& table, SeatIndex seat, const ComputerLevels& levels) {
-  if (levels.Seats[seat] != PlayerLevel::Expert) return NotBid;
-  return ExpertBid(table, seat, levels.Budget);
-}
-
 int LevelCard(const TableState& table, SeatIndex seat, const ComputerLevels& levels) {
   if (levels.Seats[seat] == PlayerLevel::Expert) {
     const int slot = ExpertCard(table, seat, levels.Budget);

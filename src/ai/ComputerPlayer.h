@@ -5,7 +5,8 @@
 
 namespace vantor {
 
-// "Classic" plays by the rule tables; "Expert" searches imagined deals.
+// "Classic" plays by the rule tables; "Expert" bids by them too but chooses
+// its cards by searching imagined deals.
 enum class PlayerLevel { Classic, Expert };
 
 // The level of each computer seat in a game, and how hard an expert thinks.
@@ -15,10 +16,6 @@ struct ComputerLevels {
 
   void SetAll(PlayerLevel level) { Seats.fill(level); }
 };
-
-// The bid an expert seat makes, NotBid for a classic seat, whose bid the
-// rule tables make as it is recorded.
-int LevelBid(const TableState& table, SeatIndex seat, const ComputerLevels& levels);
 
 // The slot of the card the seat plays at its level; always a legal card.
 int LevelCard(const TableState& table, SeatIndex seat, const ComputerLevels& levels);

@@ -9,7 +9,6 @@
 #include "ComputerBid.h"
 #include "EndgameSolver.h"
 #include "Hand.h"
-#include "HandEvaluation.h"
 #include "SeenCards.h"
 
 namespace vantor {
@@ -21,12 +20,12 @@ using namespace expert;
 // matches the bid it made, by how far the two lie apart.
 constexpr std::array<double, 4> BidAgreement = {1.0, 0.4, 0.1, 0.03};
 constexpr double NilDisagreement = 0.1;
-constexpr int BidSpread = 3;
 // Measured on the benchmark's decisions: the deals one millisecond affords.
-constexpr double DealsPerMillisecond = 0.6;  // bids tried either side of the hand's table value
+constexpr double DealsPerMillisecond = 30.0;
 
-std::uint64_t DecisionSeed(const TableState& table, SeatIndex seat, std::uint64_t seed) {
-  std::uint64_t hash = 1469598103934665603ULL ^ seed;
+// The same table always imagines the same deals.
+std::uint64_t DecisionSeed(const TableState& table, SeatIndex seat) {
+  std::uint64_t hash = 1469598103934665603ULL;
   auto mix = [&hash](std::uint64_t value) {
     hash ^= value;
     hash *= 1099511628211ULL;
@@ -110,32 +109,6 @@ int SlotOf(const TableState& table, SeatIndex seat, CardIndex card) {
   return 1;
 }
 
-// Bids the seat may make: nil unless the partner bid nil, and no more than
-// the partner leaves of thirteen, within a few tricks of the hand's value.
-std::vector<int> CandidateBids(const TableState& table, SeatIndex seat) {
-  const int partnerBid = table.Bids[Partner(seat)];
-  const int most = partnerBid == NotBid ? 13 : 13 - partnerBid;
-  const int value = std::clamp(TricksFromValue(HandValue(table.Hands[seat])), 1, 13);
-  std::vector<int> bids;
-  if (partnerBid != 0) bids.push_back(0);
-  for (int bid = std::max(1, value - BidSpread); bid <= std::min(most, value + BidSpread); ++bid) {
-    bids.push_back(bid);
-  }
-  if (most >= 1 && (bids.empty() || bids.back() == 0)) bids.push_back(std::min(most, value));
-  return bids;
-}
-
-// The seats still to bid after `seat` bid as the rule tables would.
-void LaterBids(const TableState& table, SeatIndex seat, int ownBid, const Position& deal,
-               Position& hand) {
-  TableState scratch = table;
-  scratch.Bids[seat] = ownBid;
-  for (SeatIndex other = NextSeat(seat); other != table.FirstBidder; other = NextSeat(other)) {
-    hand.Bids[static_cast<std::size_t>(other - 1)] =
-        TableBid(scratch, other, deal.Hands[static_cast<std::size_t>(other - 1)]);
-  }
-}
-
 template <typename Value>
 int BestIndex(const std::vector<Value>& totals) {
   return static_cast<int>(std::max_element(totals.begin(), totals.end()) - totals.begin());
@@ -149,27 +122,6 @@ ExpertBudget BudgetForMilliseconds(int ms) {
   return budget;
 }
 
-int ExpertBid(const TableState& table, SeatIndex seat, const ExpertBudget& budget) {
-  std::mt19937_64 random(DecisionSeed(table, seat, budget.Seed));
-  SeenCards seen = ReadTable(table, seat);
-  seen.Table.Leader = table.FirstBidder - 1;
-  const int team = seen.Seat % 2;
-  const Outlook outlook = OutlookOf(table);
-  const std::vector<int> bids = CandidateBids(table, seat);
-  std::vector<double> totals(bids.size(), 0.0);
-  for (int deal = 0; deal < budget.Deals; ++deal) {
-    const Position dealt = ImagineDeal(seen, random);
-    const double weight = DealWeight(table, seen, dealt);
-    for (std::size_t i = 0; i < bids.size(); ++i) {
-      Position hand = dealt;
-      hand.Bids[static_cast<std::size_t>(seen.Seat)] = bids[i];
-      LaterBids(table, seat, bids[i], dealt, hand);
-      totals[i] += weight * PlayOut(hand, team, outlook, budget.EndgameCards);
-    }
-  }
-  return bids[static_cast<std::size_t>(BestIndex(totals))];
-}
-
 int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budget) {
   const SeenCards seen = ReadTable(table, seat);
   const CardMask legal = LegalCards(seen.Table);
@@ -178,7 +130,7 @@ int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budg
     cards.push_back(Lowest(rest));
   }
   if (cards.size() == 1) return SlotOf(table, seat, cards.front());
-  std::mt19937_64 random(DecisionSeed(table, seat, budget.Seed));
+  std::mt19937_64 random(DecisionSeed(table, seat));
   const int team = seen.Seat % 2;
   const Outlook outlook = OutlookOf(table);
   std::vector<double> totals(cards.size(), 0.0);

@@ -13,20 +13,17 @@ namespace vantor {
 struct ExpertBudget {
   int Deals = 60;
   int EndgameCards = 12;
-  std::uint64_t Seed = 0;  // varies the imagined deals between otherwise equal runs
 };
 
 // A budget of about `ms` milliseconds per decision on one core of an
 // ordinary machine, as deals to imagine.
 ExpertBudget BudgetForMilliseconds(int ms);
 
-// The expert's bid for the seat (0 = nil): the bid that scores best on average
-// over deals of the unseen cards that agree with the bids made so far. It
-// keeps to what the bid dialog allows beside the partner's bid.
-int ExpertBid(const TableState& table, SeatIndex seat, const ExpertBudget& budget);
-
 // The slot of the expert's card: the legal card that scores best on average
-// over deals of the unseen cards that agree with everything seen.
+// over deals of the unseen cards that agree with everything seen, a deal
+// counting for more the better the rule-table bids of its hands match the
+// bids made. (The expert bids by the rule tables: bids searched the same way
+// came out higher than the hands could make.)
 int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budget);
 
 }  // namespace vantor

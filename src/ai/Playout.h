@@ -16,7 +16,7 @@ constexpr int PartnerOf(int seat) { return (seat + 2) % Seats; }
 // already carries and what one more bag costs in hands still to come.
 struct Outlook {
   std::array<int, 2> Bags{};
-  double FutureBagCost = 5.0;
+  double FutureBagCost = 1.0;
 };
 
 // A hand in play with every card known: one deal the expert imagines.

@@ -51,11 +51,9 @@ CardMask Beating(CardMask cards, CardIndex winner) {
 
 struct Reading {
   int Seat = 0;
-  int Team = 0;
   bool OwnNil = false;
   bool PartnerNil = false;
   int OpponentNil = -1;  // a seat whose nil still stands, or -1
-  bool WantTricks = false;
 };
 
 bool NilStands(const Position& position, int seat) {
@@ -63,27 +61,14 @@ bool NilStands(const Position& position, int seat) {
          position.Tricks[static_cast<std::size_t>(seat)] == 0;
 }
 
-int Needed(const Position& position, int team) {
-  const auto a = static_cast<std::size_t>(team);
-  const auto b = static_cast<std::size_t>(team + 2);
-  return position.Bids[a] + position.Bids[b] - position.Tricks[a] - position.Tricks[b];
-}
-
 Reading Read(const Position& position) {
   Reading reading;
   reading.Seat = position.ToPlay();
-  reading.Team = reading.Seat % 2;
   reading.OwnNil = NilStands(position, reading.Seat);
   reading.PartnerNil = NilStands(position, PartnerOf(reading.Seat));
   for (int seat : {NextOf(reading.Seat), PartnerOf(NextOf(reading.Seat))}) {
     if (NilStands(position, seat)) reading.OpponentNil = seat;
   }
-  // Fight for tricks while the bid is not made, or while the opponents can
-  // still be set with a trick or two.
-  const int remaining = (position.CardsLeft() + position.Played) / Seats;
-  const int theirNeed = Needed(position, 1 - reading.Team);
-  reading.WantTricks =
-      Needed(position, reading.Team) > 0 || (theirNeed > 0 && remaining <= theirNeed + 1);
   return reading;
 }
 
@@ -116,11 +101,9 @@ CardIndex Lead(const Position& position, const Reading& reading, CardMask legal)
     const CardMask side = legal & ~Spades;
     return HighestRanked(side != 0 ? side : legal);
   }
-  if (reading.WantTricks) {
-    const CardMask masters = Masters(position, reading, legal);
-    if ((masters & ~Spades) != 0) return HighestRanked(masters & ~Spades);
-    if (masters != 0) return Highest(masters);
-  }
+  const CardMask masters = Masters(position, reading, legal);
+  if ((masters & ~Spades) != 0) return HighestRanked(masters & ~Spades);
+  if (masters != 0) return Highest(masters);
   return Cheapest(legal);
 }
 
@@ -163,9 +146,6 @@ CardIndex Follow(const Position& position, const Reading& reading, CardMask lega
   }
   if (reading.OpponentNil == winningSeat && losers != 0) return HighestRanked(losers);
   if (partnerWinning && !LaterCanBeat(position, winner)) return Cheapest(losers != 0 ? losers : legal);
-  if (!reading.WantTricks) {
-    return losers != 0 ? HighestRanked(losers) : HighestRanked(winners);
-  }
   return SecureOrCheapest(position, winners, losers);
 }
 

@@ -25,7 +25,6 @@ std::string BidMessage(int bid, int lanRole) {
 void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, bool announce) {
   TableState& state = table.State;
   // The decision runs for every caller; a given bid replaces its result.
-  if (givenBid == NotBid) givenBid = LevelBid(state, seat, table.Levels);
   ComputerBid(state, seat, givenBid);
   effects.BidShown(seat);
   effects.PlaySound(state.Bids[seat] != 0 ? "WDing_1" : "WPlMore", true);

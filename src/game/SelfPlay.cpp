@@ -24,7 +24,7 @@ bool PersonStep(Table& table, TableEffects& effects) {
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (state.Phase == 4) {
     TableState scratch = state;
-    ComputerBid(scratch, 4, LevelBid(state, 4, table.Levels));
+    ComputerBid(scratch, 4, NotBid);
     HumanBid(table, effects, NearestAllowedBid(state.Bids[2], scratch.Bids[4]));
     return true;
   }
