@@ -58,7 +58,9 @@ MatchOptions ParseOptions(std::span<char*> args) {
       } else if (arg == "--seed") {
         options.Seed = static_cast<std::uint32_t>(std::stoul(value));
       } else if (arg == "--budget-ms") {
-        options.Budget = BudgetForMilliseconds(std::stoi(value));
+        const int ms = std::stoi(value);
+        if (ms < 1) throw InputError("--budget-ms must be at least 1");
+        options.Budget = BudgetForMilliseconds(ms);
       } else if (arg == "--team1" || arg == "--team2") {
         options.Teams[arg == "--team1" ? 1 : 2] = TeamNamed(value);
       } else {
@@ -138,26 +140,28 @@ int RunMatch(std::span<char*> args) {
       effects.StartGame(seed, table.State);
       PlayWholeGame(table, effects);
       total.Add(effects.Bidding, swapped);
-      expertDecisions +=
-          static_cast<long long>(effects.Bidding.Hands) * ExpertSeats(table.Levels) * (1 + CardsPerHand);
+      expertDecisions += static_cast<long long>(effects.Bidding.Hands) * ExpertSeats(table.Levels) *
+                         (1 + CardsPerHand);
       const int result = swapped ? -table.State.GameResult : table.State.GameResult;
-      if (result == 0) ++draws;
-      else ++wins[result < 0 ? 1 : 2];
+      if (result == 0)
+        ++draws;
+      else
+        ++wins[result < 0 ? 1 : 2];
     }
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  QJsonObject summary{{"games", options.Games},
-                      {"teams", QJsonArray{QString::fromStdString(options.Teams[1].Name),
-                                           QString::fromStdString(options.Teams[2].Name)}},
-                      {"wins", QJsonArray{wins[1], wins[2]}},
-                      {"draws", draws},
-                      {"team1WinPercent", Rounded(100.0 * (wins[1] + 0.5 * draws) / options.Games, 1)},
-                      {"team1WinInterval95", WinInterval(wins[1] + 0.5 * draws, options.Games)},
-                      {"pointsPerHand",
-                       QJsonArray{Rounded(static_cast<double>(total.Points[1]) / total.Hands, 1),
-                                  Rounded(static_cast<double>(total.Points[2]) / total.Hands, 1)}},
-                      {"hands", total.Hands}};
+  QJsonObject summary{
+      {"games", options.Games},
+      {"teams", QJsonArray{QString::fromStdString(options.Teams[1].Name),
+                           QString::fromStdString(options.Teams[2].Name)}},
+      {"wins", QJsonArray{wins[1], wins[2]}},
+      {"draws", draws},
+      {"team1WinPercent", Rounded(100.0 * (wins[1] + 0.5 * draws) / options.Games, 1)},
+      {"team1WinInterval95", WinInterval(wins[1] + 0.5 * draws, options.Games)},
+      {"pointsPerHand", QJsonArray{Rounded(static_cast<double>(total.Points[1]) / total.Hands, 1),
+                                   Rounded(static_cast<double>(total.Points[2]) / total.Hands, 1)}},
+      {"hands", total.Hands}};
   total.AddTo(summary);
   std::cout << QJsonDocument(summary).toJson(QJsonDocument::Compact).toStdString() << "\n";
   std::cerr << options.Games << " games in " << seconds << " s";

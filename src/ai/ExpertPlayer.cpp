@@ -21,7 +21,7 @@ using namespace expert;
 constexpr std::array<double, 4> BidAgreement = {1.0, 0.4, 0.1, 0.03};
 constexpr double NilDisagreement = 0.1;
 // Measured on the benchmark's decisions: the deals one millisecond affords.
-constexpr double DealsPerMillisecond = 30.0;
+constexpr double DealsPerMillisecond = 50.0;
 
 // The same table always imagines the same deals.
 std::uint64_t DecisionSeed(const TableState& table, SeatIndex seat) {
@@ -31,7 +31,8 @@ std::uint64_t DecisionSeed(const TableState& table, SeatIndex seat) {
     hash *= 1099511628211ULL;
   };
   mix(static_cast<std::uint64_t>(seat));
-  for (int slot = 1; slot <= CardsPerHand; ++slot) mix(table.Hands[seat][slot].Rank * 256u + table.Hands[seat][slot].Suit);
+  for (int slot = 1; slot <= CardsPerHand; ++slot)
+    mix(table.Hands[seat][slot].Rank * 256u + table.Hands[seat][slot].Suit);
   for (const CardCode card : table.PlayedList) mix(card.Rank * 256u + card.Suit);
   for (const CardCode card : table.TrickCards) mix(card.Rank * 256u + card.Suit);
   for (const std::int32_t bid : table.Bids) mix(static_cast<std::uint64_t>(bid));
@@ -98,7 +99,8 @@ double DealWeight(const TableState& table, const SeenCards& seen, const Position
 // The cards not yet played to a finished trick, as this seat sees them.
 CardMask OutCards(const SeenCards& seen) {
   CardMask out = seen.Unseen | seen.Table.Hands[static_cast<std::size_t>(seen.Seat)];
-  for (int i = 0; i < seen.Table.Played; ++i) out |= Bit(seen.Table.Trick[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < seen.Table.Played; ++i)
+    out |= Bit(seen.Table.Trick[static_cast<std::size_t>(i)]);
   return out;
 }
 

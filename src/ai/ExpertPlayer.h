@@ -11,12 +11,12 @@ namespace vantor {
 // by the quick policy. Counted, not timed, so that the same table always gives
 // the same decision.
 struct ExpertBudget {
-  int Deals = 60;
+  int Deals = 5000;  // about 100 ms on the first trick
   int EndgameCards = 12;
 };
 
-// A budget of about `ms` milliseconds per decision on one core of an
-// ordinary machine, as deals to imagine.
+// A budget of about `ms` milliseconds for a decision on the first trick, the
+// dearest, on one core of an ordinary machine, as deals to imagine.
 ExpertBudget BudgetForMilliseconds(int ms);
 
 // The slot of the expert's card: the legal card that scores best on average

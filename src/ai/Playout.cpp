@@ -87,8 +87,7 @@ void Play(Position& position, CardIndex card) {
 }
 
 double HandValue(const Position& finished, int team, const Outlook& outlook) {
-  return PartnershipScore(finished, team, outlook) -
-         PartnershipScore(finished, 1 - team, outlook);
+  return PartnershipScore(finished, team, outlook) - PartnershipScore(finished, 1 - team, outlook);
 }
 
 }  // namespace vantor::expert

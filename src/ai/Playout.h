@@ -25,7 +25,7 @@ struct Position {
   std::array<int, Seats> Bids{};  // 0 is nil
   std::array<int, Seats> Tricks{};
   int Leader = 0;
-  int Played = 0;  // cards on the table in the current trick
+  int Played = 0;                        // cards on the table in the current trick
   std::array<CardIndex, Seats> Trick{};  // by position from the leader
   bool Broken = false;
 

@@ -88,7 +88,8 @@ CardMask Masters(const Position& position, const Reading& reading, CardMask lega
     bool trumped = false;
     for (int seat : {NextOf(reading.Seat), PartnerOf(NextOf(reading.Seat))}) {
       const CardMask hand = position.Hands[static_cast<std::size_t>(seat)];
-      trumped = trumped || (suit != SpadeSuit && (hand & SuitMask(suit)) == 0 && (hand & Spades) != 0);
+      trumped =
+          trumped || (suit != SpadeSuit && (hand & SuitMask(suit)) == 0 && (hand & Spades) != 0);
     }
     if (!trumped) masters |= Bit(top);
   }
@@ -145,7 +146,8 @@ CardIndex Follow(const Position& position, const Reading& reading, CardMask lega
     return winners != 0 ? HighestRanked(winners) : Cheapest(legal);
   }
   if (reading.OpponentNil == winningSeat && losers != 0) return HighestRanked(losers);
-  if (partnerWinning && !LaterCanBeat(position, winner)) return Cheapest(losers != 0 ? losers : legal);
+  if (partnerWinning && !LaterCanBeat(position, winner))
+    return Cheapest(losers != 0 ? losers : legal);
   return SecureOrCheapest(position, winners, losers);
 }
 

@@ -11,7 +11,8 @@ constexpr int Attempts = 32;
 
 CardMask HandOf(const TableState& table, SeatIndex seat) {
   CardMask hand = 0;
-  for (int slot = 1; slot <= table.CardsLeft[seat]; ++slot) hand |= Bit(IndexOf(table.Hands[seat][slot]));
+  for (int slot = 1; slot <= table.CardsLeft[seat]; ++slot)
+    hand |= Bit(IndexOf(table.Hands[seat][slot]));
   return hand;
 }
 

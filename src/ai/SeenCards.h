@@ -12,7 +12,7 @@ namespace vantor::expert {
 // and by whom, who has shown out of which suit, and how many cards each seat
 // still holds. Everything else lies in the unseen cards.
 struct SeenCards {
-  int Seat = 0;  // counted from 0
+  int Seat = 0;    // counted from 0
   Position Table;  // the hand as it stands, with only this seat's cards
   std::array<CardMask, Seats> PlayedBy{};
   std::array<CardMask, Seats> Allowed{};  // what each other seat may still hold
