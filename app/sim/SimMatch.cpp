@@ -76,6 +76,8 @@ MatchOptions ParseOptions(std::span<char*> args) {
   return options;
 }
 
+constexpr int ProgressPairs = 50;
+
 // Every game of a pair deals the same hands in the same order.
 class MatchEffects : public TableEffects {
  public:
@@ -147,6 +149,11 @@ int RunMatch(std::span<char*> args) {
         ++draws;
       else
         ++wins[result < 0 ? 1 : 2];
+    }
+    // A long match shows how it stands, so that one cut short still tells something.
+    if ((pair + 1) % ProgressPairs == 0) {
+      std::cerr << "after " << 2 * (pair + 1) << " games: " << wins[1] << " - " << wins[2] << ", "
+                << draws << " drawn" << std::endl;
     }
   }
   const double seconds =

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "ChooseCard.h"
 #include "ComputerBid.h"
 #include "EndgameSolver.h"
 #include "Hand.h"
@@ -20,6 +21,9 @@ using namespace expert;
 // matches the bid it made, by how far the two lie apart.
 constexpr std::array<double, 4> BidAgreement = {1.0, 0.4, 0.1, 0.03};
 constexpr double NilDisagreement = 0.1;
+// The rule tables' card stands unless another scores this many points more
+// on average: over a few dozen deals smaller gains are mostly chance.
+constexpr double ClearGain = 2.0;
 // Measured on the benchmark's decisions: the deals one millisecond affords.
 constexpr double DealsPerMillisecond = 50.0;
 
@@ -127,25 +131,34 @@ ExpertBudget BudgetForMilliseconds(int ms) {
 int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budget) {
   const SeenCards seen = ReadTable(table, seat);
   const CardMask legal = LegalCards(seen.Table);
+  const CardMask out = OutCards(seen);
   std::vector<CardIndex> cards;
-  for (CardMask rest = DistinctCards(OutCards(seen), legal); rest != 0; rest &= rest - 1) {
+  for (CardMask rest = DistinctCards(out, legal); rest != 0; rest &= rest - 1) {
     cards.push_back(Lowest(rest));
   }
-  if (cards.size() == 1) return SlotOf(table, seat, cards.front());
+  const int ruleSlot = ChooseCard(table, seat).Slot;
+  if (cards.size() == 1) return ruleSlot;
   std::mt19937_64 random(DecisionSeed(table, seat));
   const int team = seen.Seat % 2;
   const Outlook outlook = OutlookOf(table);
   std::vector<double> totals(cards.size(), 0.0);
+  double weights = 0.0;
   for (int deal = 0; deal < budget.Deals; ++deal) {
     const Position dealt = ImagineDeal(seen, random);
     const double weight = DealWeight(table, seen, dealt);
+    weights += weight;
     for (std::size_t i = 0; i < cards.size(); ++i) {
       Position next = dealt;
       Play(next, cards[i]);
       totals[i] += weight * PlayOut(next, team, outlook, budget.EndgameCards);
     }
   }
-  return SlotOf(table, seat, cards[static_cast<std::size_t>(BestIndex(totals))]);
+  const auto best = static_cast<std::size_t>(BestIndex(totals));
+  const CardIndex ruleCard = StandIn(out, legal, IndexOf(table.Hands[seat][ruleSlot]));
+  const auto rule =
+      static_cast<std::size_t>(std::find(cards.begin(), cards.end(), ruleCard) - cards.begin());
+  if (totals[best] - totals[rule] <= ClearGain * weights) return ruleSlot;
+  return SlotOf(table, seat, cards[best]);
 }
 
 }  // namespace vantor

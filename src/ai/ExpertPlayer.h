@@ -12,7 +12,7 @@ namespace vantor {
 // the same decision.
 struct ExpertBudget {
   int Deals = 5000;  // about 100 ms on the first trick
-  int EndgameCards = 12;
+  int EndgameCards = 8;
 };
 
 // A budget of about `ms` milliseconds for a decision on the first trick, the
@@ -22,7 +22,7 @@ ExpertBudget BudgetForMilliseconds(int ms);
 // The slot of the expert's card: the legal card that scores best on average
 // over deals of the unseen cards that agree with everything seen, a deal
 // counting for more the better the rule-table bids of its hands match the
-// bids made. (The expert bids by the rule tables: bids searched the same way
+// bids made; the rule tables' card when it does almost as well. (The expert bids by the rule tables: bids searched the same way
 // came out higher than the hands could make.)
 int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budget);
 

@@ -59,11 +59,17 @@ CardMask LegalCards(const Position& position) {
 CardMask DistinctCards(CardMask out, CardMask legal) {
   CardMask distinct = 0;
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-    const CardIndex card = Lowest(rest);
-    const CardMask below = out & SuitMask(SuitOf(card)) & (Bit(card) - 1);
-    if (below == 0 || (legal & Bit(Highest(below))) == 0) distinct |= Bit(card);
+    if (StandIn(out, legal, Lowest(rest)) == Lowest(rest)) distinct |= Bit(Lowest(rest));
   }
   return distinct;
+}
+
+CardIndex StandIn(CardMask out, CardMask legal, CardIndex card) {
+  for (;;) {
+    const CardMask below = out & SuitMask(SuitOf(card)) & (Bit(card) - 1);
+    if (below == 0 || (legal & Bit(Highest(below))) == 0) return card;
+    card = Highest(below);
+  }
 }
 
 CardMask DistinctCards(const Position& position, CardMask legal) {

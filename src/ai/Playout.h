@@ -45,6 +45,8 @@ CardMask LegalCards(const Position& position);
 // changes who wins a trick.
 CardMask DistinctCards(CardMask out, CardMask legal);
 CardMask DistinctCards(const Position& position, CardMask legal);
+// The card of DistinctCards(out, legal) that stands for `card`.
+CardIndex StandIn(CardMask out, CardMask legal, CardIndex card);
 // Plays a card; the fourth card decides the trick and its winner leads next.
 void Play(Position& position, CardIndex card);
 
