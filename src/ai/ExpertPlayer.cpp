@@ -115,9 +115,8 @@ int SlotOf(const TableState& table, SeatIndex seat, CardIndex card) {
   return 1;
 }
 
-template <typename Value>
-int BestIndex(const std::vector<Value>& totals) {
-  return static_cast<int>(std::max_element(totals.begin(), totals.end()) - totals.begin());
+std::size_t BestIndex(const std::vector<double>& totals) {
+  return static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin());
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budg
     cards.push_back(Lowest(rest));
   }
   const int ruleSlot = ChooseCard(table, seat).Slot;
-  if (cards.size() == 1) return ruleSlot;
+  if (cards.size() <= 1) return ruleSlot;
   std::mt19937_64 random(DecisionSeed(table, seat));
   const int team = seen.Seat % 2;
   const Outlook outlook = OutlookOf(table);
@@ -153,11 +152,11 @@ int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budg
       totals[i] += weight * PlayOut(next, team, outlook, budget.EndgameCards);
     }
   }
-  const auto best = static_cast<std::size_t>(BestIndex(totals));
+  const std::size_t best = BestIndex(totals);
   const CardIndex ruleCard = StandIn(out, legal, IndexOf(table.Hands[seat][ruleSlot]));
   const auto rule =
       static_cast<std::size_t>(std::find(cards.begin(), cards.end(), ruleCard) - cards.begin());
-  if (totals[best] - totals[rule] <= ClearGain * weights) return ruleSlot;
+  if (rule < cards.size() && totals[best] - totals[rule] <= ClearGain * weights) return ruleSlot;
   return SlotOf(table, seat, cards[best]);
 }
 
