@@ -14,5 +14,7 @@ int RunScore(std::span<char*> args);
 int RunBid(std::span<char*> args);
 // The computer's card for one seat in a trick given as JSON on standard input.
 int RunPlay(std::span<char*> args);
+// What the holiday calendar shows on a given day, as one JSON line.
+int RunCalendar(std::span<char*> args);
 
 }  // namespace vantor::sim

@@ -47,7 +47,7 @@ int RunScore(std::span<char*> args) {
     state.TeamBags[team] = teamBags[static_cast<std::size_t>(team - 1)];
   }
   state.GameRunning = true;
-  state.Phase = PhaseCode::HandPlayed;
+  state.Phase = Phase::HandPlayed;
   ScoreCapture effects;
   ScoreHand(table, effects);
 

@@ -25,6 +25,8 @@ constexpr Command Commands[] = {
     {"play", vantor::sim::RunPlay,
      "play < {\"seat\":s,\"hand\":[..],\"trick\":[..],\"played\":[..],\"bids\":[4],\"tricks\":[4],"
      "\"voids\":{\"1\":\"hc\"},\"broken\":b,\"cardsLeft\":[4][,\"first\":f]}"},
+    {"calendar", vantor::sim::RunCalendar,
+     "calendar --date YYYY-MM-DD [--lang en|ru|de|fr|es|zh|it|cs|ja|ko]"},
 };
 
 int Usage() {

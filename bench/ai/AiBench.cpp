@@ -26,13 +26,13 @@ void PlayComputerHand(Table& table, TableEffects& effects, BeforeCard decided) {
   TableState& state = table.State;
   NewHand(table, effects, true);
   for (int turn = 0; turn < SeatCount; ++turn) {
-    BidTurn(table, effects, state.Phase, NotBid, false);
+    BidTurn(table, effects, BiddingSeat(state.Phase), NotBid, false);
     AdvanceBidder(table, effects);
   }
   state.Leader = state.FirstBidder;
-  state.Phase = static_cast<std::uint8_t>(state.FirstBidder + PhaseCode::FirstPlay - 1);
+  state.Phase = PlayingPhase(state.FirstBidder);
   for (int card = 0; card < DeckSize; ++card) {
-    const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
+    const SeatIndex seat = PlayingSeat(state.Phase);
     decided(state);
     PlayCard(table, effects, seat, ChooseCard(state, seat).Slot, false);
     if (state.TrickPosition == 5) CollectTrick(table, effects);
@@ -71,7 +71,7 @@ void BM_ChooseCard(benchmark::State& run) {
   std::size_t next = 0;
   for (auto _ : run) {
     const TableState& state = tables[next];
-    benchmark::DoNotOptimize(ChooseCard(state, state.Phase - PhaseCode::FirstPlay + 1));
+    benchmark::DoNotOptimize(ChooseCard(state, PlayingSeat(state.Phase)));
     next = (next + 1) % tables.size();
   }
   run.SetItemsProcessed(run.iterations());
@@ -89,7 +89,7 @@ void BM_ExpertCard(benchmark::State& run) {
   std::size_t next = 0;
   for (auto _ : run) {
     const TableState& state = tables[next];
-    benchmark::DoNotOptimize(ExpertCard(state, state.Phase - PhaseCode::FirstPlay + 1, budget));
+    benchmark::DoNotOptimize(ExpertCard(state, PlayingSeat(state.Phase), budget));
     next = (next + 1) % tables.size();
   }
   run.SetItemsProcessed(run.iterations());

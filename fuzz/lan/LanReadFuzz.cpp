@@ -52,10 +52,15 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-bool KnownPhase(int phase) {
-  return (phase >= 0 && phase <= PhaseCode::TrickComplete) ||
-         (phase >= PhaseCode::FirstPlay && phase <= PhaseCode::FirstPlay + 3) ||
-         phase == PhaseCode::HandPlayed || phase == PhaseCode::HandScored;
+bool KnownPhase(Phase phase) {
+  switch (phase) {
+    case Phase::NoHand:
+    case Phase::BidsComplete:
+    case Phase::TrickComplete:
+    case Phase::HandPlayed:
+    case Phase::HandScored: return true;
+    default: return IsBidding(phase) || IsPlaying(phase);
+  }
 }
 
 void CheckTable(const Table& table) {
@@ -99,11 +104,9 @@ struct Turn {
 };
 
 Turn SeatInTurn(const Table& table) {
-  const int phase = table.State.Phase;
+  const Phase phase = table.State.Phase;
   Turn turn;
-  if (phase >= 1 && phase <= 4) turn.Seat = phase;
-  if (phase >= PhaseCode::FirstPlay && phase <= PhaseCode::FirstPlay + 3)
-    turn.Seat = phase - PhaseCode::FirstPlay + 1;
+  turn.Seat = IsBidding(phase) ? BiddingSeat(phase) : PlayingSeat(phase);
   if (turn.Seat == 0) return turn;
   const int role = SeatRole(table.Seating.LanRole, turn.Seat);
   turn.Sender = role == ServerRole || role - 2 <= table.Seating.LastClientSlot ? role : ServerRole;
@@ -112,7 +115,7 @@ Turn SeatInTurn(const Table& table) {
 
 // The move the seat in turn would send: a bid from the input or the computer's card.
 std::string MoveOf(const Table& table, const Turn& turn, FuzzedDataProvider& input) {
-  if (table.State.Phase <= 4)
+  if (IsBidding(table.State.Phase))
     return BidMessage(input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
   return CardMessage(ChooseCard(table.State, turn.Seat).Slot, turn.Sender);
 }
@@ -183,9 +186,9 @@ void FuzzClient(FuzzedDataProvider& input) {
           const Turn turn = SeatInTurn(table);
           if (turn.Sender != 0 && turn.Seat != 4) {
             client.Read(MoveOf(table, turn, input));
-          } else if (table.State.Phase == PhaseCode::TrickComplete) {
+          } else if (table.State.Phase == Phase::TrickComplete) {
             client.Read(TrickCollectedMessage(ServerRole));
-          } else if (table.State.Phase == PhaseCode::HandScored && !table.State.GameOver) {
+          } else if (table.State.Phase == Phase::HandScored && !table.State.GameOver) {
             ShuffleDeck(server, ++seed);
             client.Read(DealMessage(server) + BeginMessage(ServerRole));
           } else {

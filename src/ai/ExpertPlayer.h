@@ -22,8 +22,8 @@ ExpertBudget BudgetForMilliseconds(int ms);
 // The slot of the expert's card: the legal card that scores best on average
 // over deals of the unseen cards that agree with everything seen, a deal
 // counting for more the better the rule-table bids of its hands match the
-// bids made; the rule tables' card when it does almost as well. (The expert bids by the rule tables: bids searched the same way
-// came out higher than the hands could make.)
+// bids made; the rule tables' card when it does almost as well. (The expert bids by the rule
+// tables: bids searched the same way came out higher than the hands could make.)
 int ExpertCard(const TableState& table, SeatIndex seat, const ExpertBudget& budget);
 
 }  // namespace vantor

@@ -43,7 +43,7 @@ TableState TableOf(const TrickSnapshot& snapshot) {
   table.FirstBidder = snapshot.FirstBidder;
   table.GameRunning = true;
   table.HandStartState = HandBegun;
-  table.Phase = static_cast<std::uint8_t>(seat + PhaseCode::FirstPlay - 1);
+  table.Phase = PlayingPhase(seat);
   return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CardCode.h"
 #include "OneBased.h"
+#include "Phase.h"
 #include "Seat.h"
 
 namespace vantor {
@@ -14,16 +15,6 @@ inline constexpr int HandCapacity = 64;
 
 // A bid slot holds NotBid until its seat has bid; 0 is nil.
 inline constexpr int NotBid = 20;
-
-// The step of a hand the table is in; every handler looks at it first.
-namespace PhaseCode {
-inline constexpr int NoHand = 0;         // nothing dealt since the program started
-inline constexpr int BidsComplete = 5;   // 1..4: that seat's bid is due
-inline constexpr int TrickComplete = 6;  // waits for "Ok"
-inline constexpr int FirstPlay = 11;     // 11..14: seat (Phase - 10) plays
-inline constexpr int HandPlayed = 25;    // the next tick scores the hand
-inline constexpr int HandScored = 30;    // score table shown
-}  // namespace PhaseCode
 
 // HandStartState values.
 inline constexpr int HandDealt = 1;
@@ -48,7 +39,7 @@ struct TableState {
   unsigned char TrumpSuit = SuitChar::Spades;
   OneBased<std::uint8_t, SeatCount> CardsLeft;
   std::uint8_t HandStartState = 0;
-  std::uint8_t Phase = PhaseCode::NoHand;
+  vantor::Phase Phase = vantor::Phase::NoHand;
   OneBased<CardCode, DeckSize> PlayedList;
   SeatIndex FirstBidder = 1;
   std::int32_t GameResult = 0;  // TeamScore[2] - TeamScore[1] after the last scored hand

@@ -35,9 +35,9 @@ void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, 
 
 void AdvanceBidder(Table& table, TableEffects& effects) {
   TableState& state = table.State;
-  state.Phase = static_cast<std::uint8_t>(NextSeat(state.Phase));
-  if (state.Phase == state.FirstBidder) state.Phase = PhaseCode::BidsComplete;
-  if (state.Phase == 4) effects.ShowBidDialog();
+  const SeatIndex next = NextSeat(BiddingSeat(state.Phase));
+  state.Phase = next == state.FirstBidder ? Phase::BidsComplete : BiddingPhase(next);
+  if (state.Phase == Phase::PersonBids) effects.ShowBidDialog();
 }
 
 void HumanBid(Table& table, TableEffects& effects, int bid) {

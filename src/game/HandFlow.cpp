@@ -42,9 +42,8 @@ SeatIndex ChooseFirstBidder(const TableState& state, const TableSeating& seating
   return LocalSeat(OwnNumber(seating), c + 1);
 }
 
-bool IsComputerTurn(const Table& table, int firstPhase) {
+bool IsComputerTurn(const Table& table, SeatIndex seat) {
   const TableSeating& seating = table.Seating;
-  const int seat = table.State.Phase - firstPhase + 1;
   if (seating.TournamentMode) return false;
   if (!seating.LanMode) return seat >= 1 && seat <= 3;
   // A LAN server with one client plays seats 1 and 3 for the absent people.
@@ -84,7 +83,7 @@ void NewHand(Table& table, TableEffects& effects, bool continueGame) {
   }
   ResetHandFields(state);
   state.FirstBidder = ChooseFirstBidder(state, seating);
-  state.Phase = static_cast<std::uint8_t>(state.FirstBidder);
+  state.Phase = BiddingPhase(state.FirstBidder);
   for (auto& row : state.VoidTable) row.fill(false);
   state.Bids.fill(NotBid);
   state.SeatTricks.fill(0);
@@ -105,25 +104,25 @@ void NewHand(Table& table, TableEffects& effects, bool continueGame) {
 void TableTick(Table& table, TableEffects& effects) {
   TableState& state = table.State;
   if (!state.GameRunning) return;
-  if (state.Phase >= PhaseCode::FirstPlay) table.Controls.TimerInterval = PlayInterval;
+  if (PlayHasBegun(state.Phase)) table.Controls.TimerInterval = PlayInterval;
 
-  if (state.Phase >= 1 && state.Phase <= 4 && IsComputerTurn(table, 1)) {
-    BidTurn(table, effects, state.Phase, state.Bids[state.Phase], true);
+  const SeatIndex bidder = BiddingSeat(state.Phase);
+  const SeatIndex player = PlayingSeat(state.Phase);
+  if (bidder != 0 && IsComputerTurn(table, bidder)) {
+    BidTurn(table, effects, bidder, state.Bids[bidder], true);
     AdvanceBidder(table, effects);
-  } else if (state.Phase == PhaseCode::BidsComplete) {
+  } else if (state.Phase == Phase::BidsComplete) {
     effects.BidSumsShown();
-    state.Phase = static_cast<std::uint8_t>(state.FirstBidder + PhaseCode::FirstPlay - 1);
+    state.Phase = PlayingPhase(state.FirstBidder);
     state.Leader = state.FirstBidder;
     state.ShownLeader = state.Leader;
-  } else if (state.Phase >= PhaseCode::FirstPlay && state.Phase <= PhaseCode::FirstPlay + 3 &&
-             IsComputerTurn(table, PhaseCode::FirstPlay)) {
-    const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
-    PlayCard(table, effects, seat, LevelCard(state, seat, table.Levels), true);
+  } else if (player != 0 && IsComputerTurn(table, player)) {
+    PlayCard(table, effects, player, LevelCard(state, player, table.Levels), true);
     if (state.TrickPosition == 5) {
       if (table.Seating.LanMode) effects.Wait(1000);
       table.Controls.ActionEnabled = true;
     }
-  } else if (state.Phase == PhaseCode::HandPlayed) {
+  } else if (state.Phase == Phase::HandPlayed) {
     ScoreHand(table, effects);
   }
 }
@@ -136,16 +135,16 @@ void ActionButton(Table& table, TableEffects& effects) {
     state.HandStartState = HandBegun;
     controls.ActionEnabled = false;
     controls.Action = ActionCaption::Ok;
-    if (state.Phase == 4) effects.ShowBidDialog();
+    if (state.Phase == Phase::PersonBids) effects.ShowBidDialog();
     controls.TimerEnabled = true;
     if (!AgainstComputer(table.Seating)) effects.Announce("show");
-  } else if (state.Phase == PhaseCode::TrickComplete) {
+  } else if (state.Phase == Phase::TrickComplete) {
     CollectTrick(table, effects);
     if (!AgainstComputer(table.Seating)) effects.Announce("slit");
-  } else if (state.Phase == PhaseCode::HandScored && !table.Seating.TournamentMode) {
+  } else if (state.Phase == Phase::HandScored && !table.Seating.TournamentMode) {
     controls.TimerEnabled = false;
     NewHand(table, effects, true);
-  } else if (state.Phase == PhaseCode::HandScored) {
+  } else if (state.Phase == Phase::HandScored) {
     effects.Announce("bnext");
   }
 }
@@ -178,20 +177,21 @@ void PeerShow(Table& table, TableEffects& effects) {
   table.State.HandStartState = HandBegun;
   table.Controls.Action = ActionCaption::Ok;
   table.Controls.TimerEnabled = true;
-  if (table.State.Phase == 4) effects.ShowBidDialog();
+  if (table.State.Phase == Phase::PersonBids) effects.ShowBidDialog();
 }
 
 void PeerBid(Table& table, TableEffects& effects, int bid) {
   TableState& state = table.State;
-  state.Bids[state.Phase] = bid;
-  BidTurn(table, effects, state.Phase, bid, false);
+  const SeatIndex seat = BiddingSeat(state.Phase);
+  state.Bids[seat] = bid;
+  BidTurn(table, effects, seat, bid, false);
   AdvanceBidder(table, effects);
 }
 
 void PeerCard(Table& table, TableEffects& effects, int slot) {
   TableState& state = table.State;
-  PlayCard(table, effects, state.Phase - PhaseCode::FirstPlay + 1, slot, false);
-  if (state.Phase == PhaseCode::TrickComplete && table.Seating.LanRole == 1) {
+  PlayCard(table, effects, PlayingSeat(state.Phase), slot, false);
+  if (state.Phase == Phase::TrickComplete && table.Seating.LanRole == 1) {
     effects.Wait(2000);
     table.Controls.ActionEnabled = true;
   }

@@ -83,7 +83,7 @@ void ScoreHand(Table& table, TableEffects& effects) {
   TableState& state = table.State;
   const HandScore score = ScoreTheHand(state);
   effects.HandScored(score);
-  state.Phase = PhaseCode::HandScored;
+  state.Phase = Phase::HandScored;
   if (score.RoundScore[2] != score.RoundScore[1]) {
     effects.PlaySound(score.RoundScore[2] > score.RoundScore[1] ? "WKoGutX" : "WKoBadX", false);
   }

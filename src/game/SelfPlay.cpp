@@ -22,13 +22,13 @@ bool PersonStep(Table& table, TableEffects& effects) {
     return true;
   }
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
-  if (state.Phase == 4) {
+  if (state.Phase == Phase::PersonBids) {
     TableState scratch = state;
     ComputerBid(scratch, 4, NotBid);
     HumanBid(table, effects, NearestAllowedBid(state.Bids[2], scratch.Bids[4]));
     return true;
   }
-  if (state.Phase == PhaseCode::FirstPlay + 3) {
+  if (state.Phase == Phase::PersonPlays) {
     if (!PersonPlays(table, effects, LevelCard(state, 4, table.Levels))) {
       throw std::logic_error("the computer chose an illegal card for seat 4");
     }

@@ -5,8 +5,6 @@
 namespace vantor {
 namespace {
 
-constexpr int PersonToPlay = PhaseCode::FirstPlay + 3;
-
 // The position of the highest card of the suit in the trick, 0 when it has none.
 int HighestOfSuit(const TableState& state, unsigned char suit) {
   int best = 0;
@@ -56,12 +54,11 @@ void PlayCard(Table& table, TableEffects& effects, SeatIndex seat, int slot, boo
     state.VoidTable[seat][SuitIndexOf(state.LedSuit)] = true;
   }
   if (spade) state.TrumpBroken = true;
-  state.Phase = static_cast<std::uint8_t>(state.Phase == PersonToPlay ? PhaseCode::FirstPlay
-                                                                      : state.Phase + 1);
+  state.Phase = PlayingPhase(NextSeat(seat));
   state.TrickPosition = static_cast<std::uint8_t>(position + 1);
   if (state.TrickPosition == 5) {
     TrickWinner(table, effects);
-    state.Phase = PhaseCode::TrickComplete;
+    state.Phase = Phase::TrickComplete;
   }
 }
 
@@ -82,7 +79,7 @@ void CollectTrick(Table& table, TableEffects& effects) {
   // The next trick is drawn from its leader's place whether or not the cards flew.
   state.ShownLeader = state.Leader;
   state.TrickPosition = 1;
-  state.Phase = static_cast<std::uint8_t>(state.Leader + PhaseCode::FirstPlay - 1);
+  state.Phase = PlayingPhase(state.Leader);
   for (int position = 1; position <= 4; ++position) {
     state.PlayedList[state.PlayedNext] = state.TrickCards[position];
     state.PlayedNext += 1;
@@ -95,7 +92,7 @@ void CollectTrick(Table& table, TableEffects& effects) {
   bool handPlayed = true;
   for (int seat = 1; seat <= SeatCount; ++seat)
     handPlayed = handPlayed && state.CardsLeft[seat] == 0;
-  if (handPlayed) state.Phase = PhaseCode::HandPlayed;
+  if (handPlayed) state.Phase = Phase::HandPlayed;
 }
 
 bool MayCollect(const TableSeating& seating) {
@@ -105,14 +102,14 @@ bool MayCollect(const TableSeating& seating) {
 
 bool PersonPlays(Table& table, TableEffects& effects, int slot) {
   TableState& state = table.State;
-  if (!state.GameRunning || state.Phase != PersonToPlay) return false;
+  if (!state.GameRunning || state.Phase != Phase::PersonPlays) return false;
   if (slot < 1 || slot > state.CardsLeft[4]) return false;
   if (IllegalCard(state, 4, slot) != Illegal::None) {
     effects.PlaySound("WWrongs", false);
     return false;
   }
   PlayCard(table, effects, 4, slot, true);
-  if (state.Phase == PhaseCode::TrickComplete && MayCollect(table.Seating)) {
+  if (state.Phase == Phase::TrickComplete && MayCollect(table.Seating)) {
     table.Controls.ActionEnabled = true;
   }
   return true;

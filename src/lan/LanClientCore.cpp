@@ -112,15 +112,14 @@ void LanClientCore::ClientsSeated(std::string_view bytes) {
 void LanClientCore::DealArrived(std::string_view bytes) {
   const auto deck = ParseDeal(bytes);
   TableState& state = table_.State;
-  const bool handOver =
-      state.Phase == PhaseCode::HandPlayed || state.Phase == PhaseCode::HandScored;
+  const bool handOver = state.Phase == Phase::HandPlayed || state.Phase == Phase::HandScored;
   if (!deck || stage_ != HandshakeStage::Seated || !state.GameRunning || state.GameOver ||
       !(firstDeal_ || handOver)) {
     Ignore();
     return;
   }
   // The deal can overtake this table's own tick that scores the last hand.
-  if (state.Phase == PhaseCode::HandPlayed) TableTick(table_, Effects());
+  if (state.Phase == Phase::HandPlayed) TableTick(table_, Effects());
   table_.MenuUp = false;
   state.KeepHandNo = firstDeal_;
   firstDeal_ = false;
@@ -135,7 +134,7 @@ bool LanClientCore::ActionAllowed(const GameAction& action) {
       return action.Sender == ServerRole && state.GameRunning && state.HandStartState == HandDealt;
     case ActionKind::TrickCollected:
       return action.Sender == ServerRole && state.GameRunning &&
-             state.Phase == PhaseCode::TrickComplete;
+             state.Phase == Phase::TrickComplete;
     default: return MoveAllowed(action);
   }
 }

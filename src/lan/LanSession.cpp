@@ -41,13 +41,13 @@ bool LanSession::MoveAllowed(const GameAction& action) {
   TableState& state = table_.State;
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (action.Kind == ActionKind::Bid) {
-    return state.Phase >= 1 && state.Phase <= 4 && action.Sender == SenderOfSeat(state.Phase);
+    return IsBidding(state.Phase) && action.Sender == SenderOfSeat(BiddingSeat(state.Phase));
   }
   if (action.Kind != ActionKind::Card) return false;
   // A card can overtake this table's own tick that turns complete bids into play.
-  if (state.Phase == PhaseCode::BidsComplete) TableTick(table_, effects_);
-  if (state.Phase < PhaseCode::FirstPlay || state.Phase > PhaseCode::FirstPlay + 3) return false;
-  const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
+  if (state.Phase == Phase::BidsComplete) TableTick(table_, effects_);
+  const SeatIndex seat = PlayingSeat(state.Phase);
+  if (seat == 0) return false;
   return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat];
 }
 
@@ -89,7 +89,7 @@ void LanSession::InterruptLanGame() {
   TableState& state = table_.State;
   // The last trick may be collected and not yet scored; if it ended the game, nothing was
   // interrupted.
-  if (state.GameRunning && state.Phase == PhaseCode::HandPlayed) TableTick(table_, effects_);
+  if (state.GameRunning && state.Phase == Phase::HandPlayed) TableTick(table_, effects_);
   if (!state.GameRunning || state.GameOver) return;
   InterruptGame(table_, effects_);
   events_.GameInterrupted();

@@ -33,13 +33,13 @@ std::vector<TableState> TablesBeforeCards(int hands, const ComputerLevels& level
   for (int hand = 0; hand < hands; ++hand) {
     NewHand(table, effects, hand > 0);
     for (int turn = 0; turn < SeatCount; ++turn) {
-      BidTurn(table, effects, state.Phase, NotBid, false);
+      BidTurn(table, effects, BiddingSeat(state.Phase), NotBid, false);
       AdvanceBidder(table, effects);
     }
     state.Leader = state.FirstBidder;
-    state.Phase = static_cast<std::uint8_t>(state.FirstBidder + PhaseCode::FirstPlay - 1);
+    state.Phase = PlayingPhase(state.FirstBidder);
     for (int card = 0; card < DeckSize; ++card) {
-      const SeatIndex seat = state.Phase - PhaseCode::FirstPlay + 1;
+      const SeatIndex seat = PlayingSeat(state.Phase);
       tables.push_back(state);
       PlayCard(table, effects, seat, LevelCard(state, seat, table.Levels), false);
       if (state.TrickPosition == 5) CollectTrick(table, effects);
@@ -48,7 +48,7 @@ std::vector<TableState> TablesBeforeCards(int hands, const ComputerLevels& level
   return tables;
 }
 
-SeatIndex SeatToPlay(const TableState& table) { return table.Phase - PhaseCode::FirstPlay + 1; }
+SeatIndex SeatToPlay(const TableState& table) { return PlayingSeat(table.Phase); }
 
 CardMask MaskOf(const TableState& table, SeatIndex seat) {
   CardMask cards = 0;

@@ -56,7 +56,7 @@ class BidTurnTest : public testing::Test {
     DealHands(table.State, 1);
     table.State.Bids.fill(NotBid);
     table.State.FirstBidder = 1;
-    table.State.Phase = 1;
+    table.State.Phase = Phase::LeftBids;
   }
   Table table;
   RecordingEffects effects;
@@ -92,29 +92,29 @@ TEST_F(BidTurnTest, AnnouncesOnlyInANetworkGame) {
 
 TEST_F(BidTurnTest, AdvanceBidderWrapsAndStopsAtTheFirstBidder) {
   table.State.FirstBidder = 1;
-  table.State.Phase = 3;
+  table.State.Phase = Phase::RightBids;
   AdvanceBidder(table, effects);
-  EXPECT_EQ(table.State.Phase, 4);
+  EXPECT_EQ(table.State.Phase, Phase::PersonBids);
   EXPECT_TRUE(effects.Saw("bid dialog"));
   AdvanceBidder(table, effects);  // 4 + 1 wraps to 1, the first bidder
-  EXPECT_EQ(table.State.Phase, PhaseCode::BidsComplete);
+  EXPECT_EQ(table.State.Phase, Phase::BidsComplete);
 
   table.State.FirstBidder = 3;
-  table.State.Phase = 4;
+  table.State.Phase = Phase::PersonBids;
   AdvanceBidder(table, effects);
-  EXPECT_EQ(table.State.Phase, 1);
+  EXPECT_EQ(table.State.Phase, Phase::LeftBids);
 }
 
 TEST_F(BidTurnTest, HumanBidRecordsAnnouncesAndPassesTheTurn) {
   table.Seating.LanMode = true;
   table.Seating.LanRole = 1;
   table.State.FirstBidder = 2;
-  table.State.Phase = 4;
+  table.State.Phase = Phase::PersonBids;
   HumanBid(table, effects, 11);
   EXPECT_EQ(table.State.Bids[4], 11);
   EXPECT_TRUE(effects.Saw("announce htg111"));
   EXPECT_TRUE(effects.Saw("sound WDing_1 wait"));
-  EXPECT_EQ(table.State.Phase, 1);
+  EXPECT_EQ(table.State.Phase, Phase::LeftBids);
 }
 
 }  // namespace

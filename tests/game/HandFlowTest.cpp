@@ -59,10 +59,10 @@ TEST_F(HandFlowTest, TheFirstBidderMovesOnWithEveryHand) {
   // Game 1, hand 1: (1 + 1) mod 4 = 2, so seat 3 bids first; then seat 4, then seat 1.
   StartGame(0);
   EXPECT_EQ(table.State.FirstBidder, 3);
-  EXPECT_EQ(table.State.Phase, 3);
+  EXPECT_EQ(table.State.Phase, Phase::RightBids);
   for (const int expected : {4, 1, 2}) {
     table.State.HandStartState = HandBegun;
-    table.State.Phase = PhaseCode::HandScored;
+    table.State.Phase = Phase::HandScored;
     table.Controls.ActionEnabled = true;
     ActionButton(table, effects);  // "Next game"
     EXPECT_EQ(table.State.FirstBidder, expected);
@@ -87,23 +87,23 @@ TEST_F(HandFlowTest, WhenThePersonBidsFirstTheDialogOpensWithToBegin) {
   EXPECT_FALSE(table.Controls.ActionEnabled);
   EXPECT_TRUE(table.Controls.TimerEnabled);
   TickWhileComputersAct();
-  EXPECT_EQ(table.State.Phase, 4);  // nobody bids before the person
+  EXPECT_EQ(table.State.Phase, Phase::PersonBids);  // nobody bids before the person
 }
 
 TEST_F(HandFlowTest, ComputersBidOnePerTickThenTheDialogOpens) {
   StartGame(2);  // (3 + 1) mod 4 = 0: seat 1
   ActionButton(table, effects);
   for (const int seat : {1, 2, 3}) {
-    EXPECT_EQ(table.State.Phase, seat);
+    EXPECT_EQ(table.State.Phase, BiddingPhase(seat));
     TableTick(table, effects);
     EXPECT_NE(table.State.Bids[seat], NotBid);
   }
-  EXPECT_EQ(table.State.Phase, 4);
+  EXPECT_EQ(table.State.Phase, Phase::PersonBids);
   EXPECT_TRUE(effects.Saw("bid dialog"));
   HumanBid(table, effects, 3);
-  EXPECT_EQ(table.State.Phase, PhaseCode::BidsComplete);
+  EXPECT_EQ(table.State.Phase, Phase::BidsComplete);
   TableTick(table, effects);
-  EXPECT_EQ(table.State.Phase, 11);
+  EXPECT_EQ(table.State.Phase, Phase::LeftPlays);
   EXPECT_EQ(table.State.Leader, 1);
   TableTick(table, effects);
   EXPECT_EQ(table.Controls.TimerInterval, 300);
@@ -115,17 +115,17 @@ TEST_F(HandFlowTest, ATrickWaitsForOkThenTheWinnerLeads) {
   TickWhileComputersAct();
   HumanBid(table, effects, 3);
   TickWhileComputersAct();  // the bids, then seats 1, 2, 3 play
-  ASSERT_EQ(table.State.Phase, 14);
+  ASSERT_EQ(table.State.Phase, Phase::PersonPlays);
   TickWhileComputersAct();
-  EXPECT_EQ(table.State.Phase, 14);  // the timer never plays for the person
+  EXPECT_EQ(table.State.Phase, Phase::PersonPlays);  // the timer never plays for the person
   int slot = 1;
   while (IllegalCard(table.State, 4, slot) != Illegal::None) ++slot;
   ASSERT_TRUE(PersonPlays(table, effects, slot));
-  EXPECT_EQ(table.State.Phase, PhaseCode::TrickComplete);
+  EXPECT_EQ(table.State.Phase, Phase::TrickComplete);
   TickWhileComputersAct();
-  EXPECT_EQ(table.State.Phase, PhaseCode::TrickComplete);
+  EXPECT_EQ(table.State.Phase, Phase::TrickComplete);
   ActionButton(table, effects);  // "Ok"
-  EXPECT_EQ(table.State.Phase, table.State.Leader + 10);
+  EXPECT_EQ(table.State.Phase, PlayingPhase(table.State.Leader));
   EXPECT_EQ(table.State.TrickNo, 2);
 }
 
@@ -156,10 +156,10 @@ TEST_F(HandFlowTest, ALanClientNeverShufflesAndCannotBegin) {
   EXPECT_TRUE(table.Controls.TimerEnabled);
   PeerBid(table, effects, 7);
   EXPECT_EQ(table.State.Bids[1], 7);
-  EXPECT_EQ(table.State.Phase, 2);
+  EXPECT_EQ(table.State.Phase, Phase::PartnerBids);
   EXPECT_FALSE(effects.Saw("announce htg073"));
   TickWhileComputersAct();
-  EXPECT_EQ(table.State.Phase, 2);  // a LAN client's timer never bids for anyone
+  EXPECT_EQ(table.State.Phase, Phase::PartnerBids);  // a LAN client's timer never bids for anyone
 }
 
 // Whole games through the phase machine, the person's chair included: every

@@ -111,7 +111,7 @@ class ScoreHandTest : public testing::Test {
              const std::array<int, 2>& scores) {
     table.State = HandPlayed(bids, tricks, {0, 0}, scores);
     table.State.GameRunning = true;
-    table.State.Phase = PhaseCode::HandPlayed;
+    table.State.Phase = Phase::HandPlayed;
     ScoreHand(table, effects);
   }
   Table table;
@@ -120,7 +120,7 @@ class ScoreHandTest : public testing::Test {
 
 TEST_F(ScoreHandTest, AHandWithinTheLimitsWaitsForNextGame) {
   Score({3, 3, 3, 3}, {3, 4, 3, 3}, {0, 0});
-  EXPECT_EQ(table.State.Phase, PhaseCode::HandScored);
+  EXPECT_EQ(table.State.Phase, Phase::HandScored);
   EXPECT_FALSE(table.State.GameOver);
   EXPECT_EQ(table.Controls.Action, ActionCaption::NextGame);
   EXPECT_TRUE(table.Controls.ActionEnabled);

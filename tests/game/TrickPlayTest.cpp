@@ -23,7 +23,7 @@ class TrickPlayTest : public testing::Test {
     }
     state.GameRunning = true;
     state.Leader = state.ShownLeader = leader;
-    state.Phase = static_cast<std::uint8_t>(leader + 10);
+    state.Phase = PlayingPhase(leader);
     state.TrickPosition = 1;
     state.TrickNo = 1;
     state.PlayedNext = 1;
@@ -32,7 +32,7 @@ class TrickPlayTest : public testing::Test {
   }
   // Plays the named card of the seat whose turn it is.
   void Play(const char* card) {
-    const SeatIndex seat = table.State.Phase - 10;
+    const SeatIndex seat = PlayingSeat(table.State.Phase);
     int slot = 1;
     while (table.State.Hands[seat][slot] != *CardFromAscii(card)) ++slot;
     PlayCard(table, effects, seat, slot, true);
@@ -48,7 +48,7 @@ TEST_F(TrickPlayTest, TheHigherSpadeBeatsAHigherCardOfTheLedSuit) {
   Play("Ah");
   Play("9s");
   EXPECT_EQ(table.State.Leader, 4);
-  EXPECT_EQ(table.State.Phase, PhaseCode::TrickComplete);
+  EXPECT_EQ(table.State.Phase, Phase::TrickComplete);
   EXPECT_EQ(table.State.TeamTricks[2], 1);
   EXPECT_EQ(table.State.SeatTricks[4], 1);
   EXPECT_TRUE(table.State.VoidTable[2][1]);
@@ -93,7 +93,7 @@ TEST_F(TrickPlayTest, PlayingCompactsTheHandAndAnnouncesTheSlot) {
   EXPECT_EQ(Held(table.State, 1), "2h 9h ## ## ## ## ## ## ## ## ## ## ##");
   EXPECT_EQ(table.State.CardsLeft[1], 2);
   EXPECT_EQ(table.State.LedSuit, SuitChar::Hearts);
-  EXPECT_EQ(table.State.Phase, 12);
+  EXPECT_EQ(table.State.Phase, Phase::PartnerPlays);
   EXPECT_EQ(table.State.TrickPosition, 2);
 }
 
@@ -106,7 +106,7 @@ TEST_F(TrickPlayTest, CollectingMovesTheTrickToThePlayedListAndTheWinnerLeads) {
   table.Controls.ActionEnabled = true;
   CollectTrick(table, effects);
   const TableState& state = table.State;
-  EXPECT_EQ(state.Phase, 12);
+  EXPECT_EQ(state.Phase, Phase::PartnerPlays);
   EXPECT_EQ(state.ShownLeader, 2);
   EXPECT_EQ(state.TrickNo, 2);
   EXPECT_EQ(state.PlayedNext, 5);
@@ -124,7 +124,7 @@ TEST_F(TrickPlayTest, TheLastCollectionEndsTheHandWithAllCardsPlayed) {
   table.State.PlayedNext = 49;
   for (const char* card : {"2h", "3h", "4h", "5h"}) Play(card);
   CollectTrick(table, effects);
-  EXPECT_EQ(table.State.Phase, PhaseCode::HandPlayed);
+  EXPECT_EQ(table.State.Phase, Phase::HandPlayed);
   EXPECT_EQ(table.State.TrickNo, 14);
   EXPECT_EQ(ToAscii(table.State.PlayedList[52]), "5h");
 }
@@ -140,9 +140,9 @@ TEST_F(TrickPlayTest, ThePersonsClicksCountOnlyOnHisTurnAndOnlyForLegalCards) {
   EXPECT_FALSE(PersonPlays(table, effects, 2));  // the club while holding a heart
   EXPECT_EQ(effects.Sounds().size(), before + 1);
   EXPECT_EQ(effects.Sounds().back(), "WWrongs");
-  EXPECT_EQ(table.State.Phase, 14);
+  EXPECT_EQ(table.State.Phase, Phase::PersonPlays);
   EXPECT_TRUE(PersonPlays(table, effects, 1));
-  EXPECT_EQ(table.State.Phase, PhaseCode::TrickComplete);
+  EXPECT_EQ(table.State.Phase, Phase::TrickComplete);
   EXPECT_TRUE(table.Controls.ActionEnabled);
 }
 

@@ -98,7 +98,7 @@ TEST_F(LanClientTest, TheFirstDealKeepsTheHandNumberAndTheNextOneAdvancesIt) {
   EXPECT_EQ(table.State.HandNo, 1);
   // The server's hand 1 starts at its seat 2, which role 3 shows at seat 1.
   EXPECT_EQ(table.State.FirstBidder, 1);
-  table.State.Phase = PhaseCode::HandScored;
+  table.State.Phase = Phase::HandScored;
   client.Read(Deal(2));
   EXPECT_EQ(table.State.HandNo, 2);
   EXPECT_FALSE(table.State.KeepHandNo);
@@ -132,11 +132,11 @@ TEST_F(LanClientTest, SeatMessagesThatDoNotFitTheRoleAreIgnored) {
 
 TEST_F(LanClientTest, TwoActionsInOneReadAreAppliedInOrder) {
   PlayAs(3);
-  ASSERT_EQ(table.State.Phase, 1);  // role 2's bid
+  ASSERT_EQ(table.State.Phase, Phase::LeftBids);  // role 2's bid
   client.Read(BidMessage(5, 2) + BidMessage(7, 4));
   EXPECT_EQ(table.State.Bids[1], 5);
   EXPECT_EQ(table.State.Bids[2], 7);
-  EXPECT_EQ(table.State.Phase, 3);
+  EXPECT_EQ(table.State.Phase, Phase::RightBids);
   client.Read(BidMessage(0, 1));
   EXPECT_EQ(table.State.Bids[3], 0);
   EXPECT_TRUE(effects.Saw("bid dialog"));
@@ -153,7 +153,7 @@ TEST_F(LanClientTest, ADealThatOvertakesTheScoringTickScoresTheHandFirst) {
   state.SeatTricks[4] = 1;
   state.TeamTricks[1] = 6;
   state.TeamTricks[2] = 7;
-  state.Phase = PhaseCode::HandPlayed;
+  state.Phase = Phase::HandPlayed;
   client.Read(Deal(3));
   EXPECT_EQ(state.TeamScore[1], 60);
   EXPECT_EQ(state.TeamScore[2], 61);

@@ -126,10 +126,10 @@ TEST_F(LanServerTest, TheDealGoesToEverySeatedClientOnly) {
 TEST_F(LanServerTest, EachActionIsRelayedOnceAndNeverBackToItsSender) {
   StartAndBegin(3);
   // The server's hand 1 starts at its seat 2, the first client's.
-  ASSERT_EQ(table.State.Phase, 2);
+  ASSERT_EQ(table.State.Phase, Phase::PartnerBids);
   server.Read(Peer(0), "htg042htg052");  // the second bid is not the first client's to make
   EXPECT_EQ(table.State.Bids[2], 4);
-  EXPECT_EQ(table.State.Phase, 3);
+  EXPECT_EQ(table.State.Phase, Phase::RightBids);
   EXPECT_TRUE(SentTo(0).empty());
   EXPECT_EQ(SentTo(1), std::vector<std::string>{"htg042"});
   EXPECT_EQ(SentTo(2), std::vector<std::string>{"htg042"});
@@ -176,12 +176,12 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
 TEST_F(LanServerTest, ComputerSeatsOfATwoPersonGameArePlayedAndAnnouncedByTheServer) {
   StartAndBegin(1);
   server.Read(Peer(0), "htg032");
-  ASSERT_EQ(table.State.Phase, 3);
+  ASSERT_EQ(table.State.Phase, Phase::RightBids);
   TableTick(table, server.Effects());
   ASSERT_EQ(SentTo(0).size(), 1u);
   EXPECT_EQ(SentTo(0)[0].substr(0, 3), "htg");
   EXPECT_EQ(SentTo(0)[0][5], '1');
-  EXPECT_EQ(table.State.Phase, 4);
+  EXPECT_EQ(table.State.Phase, Phase::PersonBids);
 }
 
 struct BadRead {
@@ -194,7 +194,7 @@ class LanServerUntrustedTest : public LanServerTest, public testing::WithParamIn
 
 TEST_P(LanServerUntrustedTest, IsIgnoredCountedAndNeverRelayed) {
   StartAndBegin(3);
-  ASSERT_EQ(table.State.Phase, 2);  // the first client's bid is due
+  ASSERT_EQ(table.State.Phase, Phase::PartnerBids);  // the first client's bid is due
   const TableState before = table.State;
   server.Read(Peer(GetParam().Connection), GetParam().Bytes);
   EXPECT_EQ(table.State, before) << GetParam().Why;
@@ -220,11 +220,11 @@ TEST_F(LanServerTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
   // A two-person game: the client holds seat 2, the server's person seat 4,
   // the server's ticks play seats 1 and 3.
   TableState& state = table.State;
-  for (int step = 0; step < 200 && !(state.Phase == PhaseCode::FirstPlay + 1 && state.TrickNo == 2);
+  for (int step = 0; step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == 2);
        ++step) {
-    if (state.Phase == 2) {
+    if (state.Phase == Phase::PartnerBids) {
       server.Read(Peer(0), "htg032");
-    } else if (state.Phase == PhaseCode::FirstPlay + 1) {
+    } else if (state.Phase == Phase::PartnerPlays) {
       server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
     } else if (!PersonStep(table, server.Effects())) {
       TableTick(table, server.Effects());

@@ -161,5 +161,31 @@ for key in wins team1WinInterval95 pointsPerHand bidsMadePercent nilsMadePercent
   [[ "$first" == *"\"$key\":["* ]] || fail "the match summary lacks $key: $first"
 done
 
+# calendar: arguments | fragments that must appear in the one line it prints
+calendar_cases=(
+  '--date 2025-05-09|"holidays":[{"hint":"Victory day in Great Patriotic war (80-th anniversary, Russian Festival)","picture":"R_RUSORDN"}]|"zodiac":{"hint":"Taurus","picture":"R_02"}'
+  '--date 2025-06-08 --lang en|"hint":"Trinity Sunday (The Orthodox holiday)"|"sunday":true'
+  '--date 2025-03-03|"holidays":[]|"year":{"hint":"Year Of The Snake","picture":"R_VOSSNAK"}'
+  '--date 2024-09-12 --lang ru|"hint":"День программиста"|"month":"Сентябрь"'
+  '--lang zh --date 2026-04-05|"picture":"R_PASHA00"|"day":5'
+)
+for case in "${calendar_cases[@]}"; do
+  IFS='|' read -r args expect1 expect2 <<<"$case"
+  # shellcheck disable=SC2086
+  output=$("$sim" calendar $args) || { fail "calendar exited non-zero for $args"; continue; }
+  [ "$(echo "$output" | wc -l)" -eq 1 ] || fail "calendar $args: expected one line, got $output"
+  for expected in "$expect1" "$expect2"; do
+    [[ "$output" == *"$expected"* ]] || fail "calendar $args: expected $expected in $output"
+  done
+done
+for args in "" "--date" "--date 2025-02-29" "--date 2025-5-9" "--date 2025-05-09 --lang xx" \
+  "--date 2025-05-09 --verbose" "--lang ru"; do
+  # shellcheck disable=SC2086
+  errors=$("$sim" calendar $args 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 2 ] || fail "calendar accepted $args (exit $status)"
+  [ "$(echo "$errors" | wc -l)" -eq 1 ] && [ -n "$errors" ] || fail "calendar: expected one error line for $args, got: $errors"
+done
+
 [ "$failures" -eq 0 ] && echo "all vantor-sim checks passed"
 exit $((failures > 0))

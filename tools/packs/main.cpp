@@ -16,6 +16,7 @@
 #include "ContactSheet.h"
 #include "PackWriter.h"
 #include "Packs.h"
+#include "Symbols.h"
 
 namespace {
 
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
   const QString pack = Option(args, "--pack"), out = Option(args, "--out");
   if (pack.isEmpty() || out.isEmpty() || !PackNames().contains(pack)) return Usage();
   if (const QString maker = Option(args, "--gif-maker"); !maker.isEmpty()) SetGifMaker(maker);
+  // Without the font the themed backs would come out empty.
+  if (pack == QStringLiteral("QelCards06B") && !EmojiFontInstalled()) {
+    std::fprintf(stderr,
+                 "vantor-packs: the font %s is missing (scripts/install-deps installs "
+                 "fonts-noto-color-emoji)\n",
+                 qPrintable(EmojiFamily));
+    return 1;
+  }
   const QString prefix =
       pack == ProgramPack ? QStringLiteral("/vantor/pictures") : QStringLiteral("/");
   return WritePack(PackContents(pack), out, pack, prefix) ? 0 : 1;

@@ -236,7 +236,7 @@ void TForm1::ExitButtonClick() {
 }
 
 void TForm1::HumanBidChosen(int bid) {
-  if (table_.State.Phase != 4) return;
+  if (table_.State.Phase != Phase::PersonBids) return;
   HumanBid(table_, GameEffects(), bid);
   CloseBidDialog();
   ApplyControls();

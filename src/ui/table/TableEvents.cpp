@@ -176,7 +176,7 @@ void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
 
 bool TForm1::PersonMayPlay(int slot) const {
   const TableState& state = table_.State;
-  return state.GameRunning && state.Phase == PhaseCode::FirstPlay + 3 && slot != 0 &&
+  return state.GameRunning && state.Phase == Phase::PersonPlays && slot != 0 &&
          IllegalCard(state, 4, slot) == Illegal::None;
 }
 

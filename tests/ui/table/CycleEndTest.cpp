@@ -106,7 +106,7 @@ class PlayerGamesTest : public testing::Test {
         form.Button7()->click();
       } else if (form.FormTorg()->isVisible()) {
         testing_support::BidAsComputer(form);
-      } else if (State().Phase == PhaseCode::FirstPlay + 3) {
+      } else if (State().Phase == Phase::PersonPlays) {
         testing_support::ClickCard(form, ChooseCard(State(), 4).Slot);
       } else {
         form.Timer1Timer();

@@ -102,7 +102,7 @@ class TableLanTest : public testing::Test {
       form.Button7()->click();
     } else if (form.FormTorg()->isVisible()) {
       testing_support::BidAsComputer(form);
-    } else if (state.Phase == PhaseCode::FirstPlay + 3) {
+    } else if (state.Phase == Phase::PersonPlays) {
       testing_support::ClickCard(form, ChooseCard(state, 4).Slot);
     } else if (form.Timer1().isActive()) {
       form.Timer1Timer();
@@ -147,8 +147,7 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC  ");
 
   ASSERT_TRUE(PlayUntil([this] {
-    return ServerState().Phase == PhaseCode::HandScored &&
-           ClientState().Phase == PhaseCode::HandScored;
+    return ServerState().Phase == Phase::HandScored && ClientState().Phase == Phase::HandScored;
   }));
   // Both people sit at seats 2 and 4: partners, with one score.
   EXPECT_EQ(ServerState().TeamScore, ClientState().TeamScore);
@@ -159,7 +158,7 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   QTest::keyClick(server.Edit1(), Qt::Key_Return);
   EXPECT_TRUE(server.Edit1()->text().isEmpty());
   // Enter in the chat line sends the line and presses nothing on the table.
-  EXPECT_EQ(ServerState().Phase, PhaseCode::HandScored);
+  EXPECT_EQ(ServerState().Phase, Phase::HandScored);
   for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i)
     QCoreApplication::processEvents();
   ASSERT_EQ(client.Lan()->Chat().Lines().size(), 1U);

@@ -112,14 +112,15 @@ class TableWindowTest : public testing::Test {
     } else if (form.Button7()->isEnabled()) {
       form.Button7()->click();
     } else if (dialog->isVisible()) {
-      ASSERT_EQ(State().Phase, 4);
+      ASSERT_EQ(State().Phase, Phase::PersonBids);
       const int bid = testing_support::BidAsComputer(form);
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_EQ(State().Bids[4], bid);
-    } else if (State().Phase == PhaseCode::FirstPlay + 3) {
+    } else if (State().Phase == Phase::PersonPlays) {
       ASSERT_NO_FATAL_FAILURE(PersonPlays());
     } else {
-      ASSERT_TRUE(form.Timer1().isActive()) << "the table is stuck in phase " << int(State().Phase);
+      ASSERT_TRUE(form.Timer1().isActive())
+          << "the table is stuck in phase " << static_cast<int>(State().Phase);
       Tick();
     }
   }
@@ -140,7 +141,7 @@ TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   int hands = 0;
   int step = 0;
   for (; step < StepLimit && State().GameRunning; ++step) {
-    if (form.Button7()->isEnabled() && State().Phase == PhaseCode::HandScored) ++hands;
+    if (form.Button7()->isEnabled() && State().Phase == Phase::HandScored) ++hands;
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   ASSERT_LT(step, StepLimit);
@@ -245,14 +246,14 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   FlightWatch watch;
   overlay->installEventFilter(&watch);
   PressNewPlayer("Flyer");
-  for (int step = 0; step < StepLimit && State().Phase < PhaseCode::FirstPlay; ++step) {
+  for (int step = 0; step < StepLimit && !IsPlaying(State().Phase); ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   const QImage bare = form.ImageStol()->Canvas().copy();
   EXPECT_EQ(watch.Motions, 0);
 
   int played = 0;
-  for (int step = 0; step < StepLimit && State().Phase != PhaseCode::TrickComplete; ++step) {
+  for (int step = 0; step < StepLimit && State().Phase != Phase::TrickComplete; ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
     if (State().TrickPosition - 1 != played) {
       played = State().TrickPosition - 1;
@@ -260,7 +261,7 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
       EXPECT_FALSE(overlay->isVisible());
     }
   }
-  ASSERT_EQ(State().Phase, PhaseCode::TrickComplete);
+  ASSERT_EQ(State().Phase, Phase::TrickComplete);
   EXPECT_EQ(watch.Motions, 4);
   EXPECT_GT(watch.Frames, 4 * 50);
   const QImage trick = form.ImageStol()->Canvas().copy();
@@ -288,7 +289,7 @@ TEST_F(TableWindowTest, SaluteOnCardsGreetsOnlyALegalCard) {
     if (event->type() == QEvent::Show && watched->objectName() == SaluteName) ++salutes;
   });
   PressNewPlayer("Saluter");
-  for (int step = 0; step < StepLimit && State().Phase != PhaseCode::FirstPlay + 3; ++step) {
+  for (int step = 0; step < StepLimit && State().Phase != Phase::PersonPlays; ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   if (const int illegal = IllegalSlot(); illegal != 0) {

@@ -3,137 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-#include <array>
-#include <cmath>
 
 #include "SuitShapes.h"
+#include "Symbols.h"
 
 namespace vantor::art {
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-
-void DrawMotif(QPainter& p, const BackStyle& style, QRectF area) {
-  const double step = area.width() / 8.0;
-  QPen pen(style.Ink, qMax(0.8, area.width() / 110.0));
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  const double w = area.width(), h = area.height();
-  switch (style.Motif) {
-    case BackMotif::Lattice:
-      for (double d = -h; d < w + h; d += step) {
-        p.drawLine(QPointF(area.left() + d, area.top()),
-                   QPointF(area.left() + d + h, area.bottom()));
-        p.drawLine(QPointF(area.left() + d, area.bottom()),
-                   QPointF(area.left() + d + h, area.top()));
-      }
-      break;
-    case BackMotif::Frames:
-      for (double inset = step / 2; inset < w / 2 - step / 2; inset += step / 2)
-        p.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), step / 3, step / 3);
-      break;
-    case BackMotif::Checks:
-      p.setPen(Qt::NoPen);
-      p.setBrush(style.Ink);
-      for (int row = 0; row * step / 2 < h; ++row)
-        for (int col = row % 2; col * step / 2 < w; col += 2)
-          p.drawRect(QRectF(area.left() + col * step / 2, area.top() + row * step / 2, step / 2,
-                            step / 2));
-      break;
-    case BackMotif::Rosettes:
-      for (double y = area.top(); y < area.bottom() + step; y += step)
-        for (double x = area.left(); x < area.right() + step; x += step)
-          p.drawEllipse(QPointF(x, y), step * 0.7, step * 0.7);
-      break;
-    case BackMotif::Waves:
-      for (double y = area.top(); y < area.bottom() + step; y += step / 2) {
-        QPainterPath wave;
-        wave.moveTo(area.left(), y);
-        for (double x = area.left(); x <= area.right() + 1; x += 1)
-          wave.lineTo(x, y + std::sin((x - area.left()) / step * 2 * Pi) * step / 4);
-        p.drawPath(wave);
-      }
-      break;
-    case BackMotif::Stars:
-      p.setBrush(style.Ink);
-      p.setPen(Qt::NoPen);
-      for (int row = 0; row * step < h + step; ++row)
-        for (int col = 0; col * step < w + step; ++col) {
-          const QPointF c(area.left() + col * step + (row % 2) * step / 2, area.top() + row * step);
-          QPainterPath star;
-          for (int i = 0; i < 10; ++i) {
-            const double r = (i % 2 ? 0.15 : 0.36) * step, a = -Pi / 2 + i * Pi / 5;
-            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-            i ? star.lineTo(pt) : star.moveTo(pt);
-          }
-          star.closeSubpath();
-          p.drawPath(star);
-        }
-      break;
-    case BackMotif::Tartan: {
-      QColor band = style.Ink;
-      band.setAlpha(90);
-      p.setPen(Qt::NoPen);
-      p.setBrush(band);
-      for (double x = area.left(); x < area.right(); x += step * 1.5)
-        p.drawRect(QRectF(x, area.top(), step / 2, h));
-      for (double y = area.top(); y < area.bottom(); y += step * 1.5)
-        p.drawRect(QRectF(area.left(), y, w, step / 2));
-      p.setPen(pen);
-      for (double x = area.left() + step; x < area.right(); x += step * 1.5)
-        p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-      break;
-    }
-    case BackMotif::Stripes:
-      pen.setWidthF(step / 4);
-      p.setPen(pen);
-      for (double d = -h; d < w; d += step / 1.5)
-        p.drawLine(QPointF(area.left() + d, area.bottom()),
-                   QPointF(area.left() + d + h, area.top()));
-      break;
-    case BackMotif::Dots:
-      p.setBrush(style.Ink);
-      p.setPen(Qt::NoPen);
-      for (int row = 0; row * step / 2 < h + step; ++row)
-        for (double x = area.left() + (row % 2) * step / 4; x < area.right() + step; x += step / 2)
-          p.drawEllipse(QPointF(x, area.top() + row * step / 2), step / 9, step / 9);
-      break;
-    case BackMotif::Scales:
-      for (int row = 0; row * step / 2 < h + step; ++row)
-        for (double x = area.left() + (row % 2) * step / 2; x < area.right() + step; x += step)
-          p.drawArc(QRectF(x - step / 2, area.top() + row * step / 2 - step / 2, step, step),
-                    180 * 16, 180 * 16);
-      break;
-    case BackMotif::Flowers:
-      p.setBrush(style.Ink);
-      for (int row = 0; row * step * 1.2 < h + step; ++row)
-        for (double x = area.left() + (row % 2) * step * 0.6; x < area.right() + step;
-             x += step * 1.2) {
-          const QPointF c(x, area.top() + row * step * 1.2);
-          for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * Pi / 5;
-            p.drawEllipse(
-                QPointF(c.x() + std::cos(a) * step * 0.22, c.y() + std::sin(a) * step * 0.22),
-                step * 0.16, step * 0.16);
-          }
-        }
-      break;
-    case BackMotif::Animals:
-      // Rows of stylised birds.
-      for (int row = 0; row * step < h + step; ++row)
-        for (double x = area.left() + (row % 2) * step / 2; x < area.right() + step; x += step) {
-          const double y = area.top() + row * step;
-          QPainterPath bird;
-          bird.moveTo(x - step * 0.35, y);
-          bird.quadTo(x - step * 0.15, y - step * 0.25, x, y);
-          bird.quadTo(x + step * 0.15, y - step * 0.25, x + step * 0.35, y);
-          p.drawPath(bird);
-        }
-      break;
-  }
-}
-
-void DrawMedallion(QPainter& p, const BackStyle& style, QRectF area) {
+void DrawSpadeMedallion(QPainter& p, const BackStyle& style, QRectF area) {
   const double r = area.width() * 0.24;
   const QPointF c = area.center();
   p.setPen(QPen(style.Ink, qMax(1.0, area.width() / 70.0)));
@@ -144,15 +21,121 @@ void DrawMedallion(QPainter& p, const BackStyle& style, QRectF area) {
           style.Ink);
 }
 
+// The picture on a light plate in an oval, ringed in the ink colour; it
+// takes most of the width so that it reads on the small cards too.
+void DrawPictureMedallion(QPainter& p, const BackStyle& style, QRectF area) {
+  const double rx = area.width() * 0.37, ry = qMin(rx * 1.2, area.height() * 0.3);
+  const QPointF c = area.center();
+  const double line = qMax(1.0, area.width() / 55.0);
+  p.setPen(QPen(style.Ground.darker(160), line * 3));
+  p.setBrush(style.Plate);
+  p.drawEllipse(c, rx, ry);
+  p.setPen(QPen(style.Ink, line * 1.4));
+  p.drawEllipse(c, rx, ry);
+  p.setPen(QPen(style.Ink, line * 0.6));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(c, rx - line * 2.2, ry - line * 2.2);
+  const double side = qMin(rx, ry) * 1.45;
+  DrawSymbol(p, QRectF(c.x() - side / 2, c.y() - side / 2, side, side), style.Picture,
+             style.PictureInk);
+}
+
+QPainterPath ShieldPath(const QRectF& box) {
+  QPainterPath shield;
+  shield.moveTo(box.topLeft());
+  shield.lineTo(box.topRight());
+  shield.lineTo(box.right(), box.top() + box.height() * 0.45);
+  shield.cubicTo(box.right(), box.top() + box.height() * 0.8, box.center().x() + box.width() * 0.2,
+                 box.bottom() - box.height() * 0.08, box.center().x(), box.bottom());
+  shield.cubicTo(box.center().x() - box.width() * 0.2, box.bottom() - box.height() * 0.08,
+                 box.left(), box.top() + box.height() * 0.8, box.left(),
+                 box.top() + box.height() * 0.45);
+  shield.closeSubpath();
+  return shield;
+}
+
+// The part of the shield's box that takes the second colour.
+QPainterPath SecondPart(ShieldDivision division, const QRectF& box) {
+  QPainterPath part;
+  const QPointF c = box.center();
+  switch (division) {
+    case ShieldDivision::Plain: break;
+    case ShieldDivision::PerPale:
+      part.addRect(QRectF(c.x(), box.top(), box.width() / 2, box.height()));
+      break;
+    case ShieldDivision::PerFess:
+      part.addRect(QRectF(box.left(), c.y(), box.width(), box.height() / 2));
+      break;
+    case ShieldDivision::PerBend:
+      part.moveTo(box.topLeft());
+      part.lineTo(box.bottomRight());
+      part.lineTo(box.bottomLeft());
+      part.closeSubpath();
+      break;
+    case ShieldDivision::Quarterly:
+      part.addRect(QRectF(c.x(), box.top(), box.width() / 2, box.height() / 2));
+      part.addRect(QRectF(box.left(), c.y(), box.width() / 2, box.height() / 2));
+      break;
+    case ShieldDivision::Chevron:
+      part.moveTo(box.left(), box.bottom());
+      part.lineTo(box.left(), box.top() + box.height() * 0.75);
+      part.lineTo(c.x(), box.top() + box.height() * 0.3);
+      part.lineTo(box.right(), box.top() + box.height() * 0.75);
+      part.lineTo(box.right(), box.bottom());
+      part.closeSubpath();
+      break;
+    case ShieldDivision::Saltire:
+      part.moveTo(box.topLeft());
+      part.lineTo(c);
+      part.lineTo(box.topRight());
+      part.closeSubpath();
+      part.moveTo(box.bottomLeft());
+      part.lineTo(c);
+      part.lineTo(box.bottomRight());
+      part.closeSubpath();
+      break;
+  }
+  return part;
+}
+
+// A heraldic shield: two colours divided by the style's division, a gold
+// edge and the picture as its charge.
+void DrawShield(QPainter& p, const BackStyle& style, QRectF area) {
+  const double width = area.width() * 0.72, height = qMin(width * 1.2, area.height() * 0.62);
+  const QRectF box(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
+  const QPainterPath shield = ShieldPath(box);
+  const double line = qMax(1.0, area.width() / 55.0);
+  p.setPen(QPen(style.Ground.darker(170), line * 3));
+  p.setBrush(style.Plate);
+  p.drawPath(shield);
+  p.fillPath(shield.intersected(SecondPart(style.Division, box)), style.ShieldColour);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(style.Ink, line * 1.5));
+  p.drawPath(shield);
+  const double side = width * 0.62;
+  DrawSymbol(p,
+             QRectF(box.center().x() - side / 2, box.top() + height * 0.44 - side / 2, side, side),
+             style.Picture, style.PictureInk);
+}
+
+void DrawEmblem(QPainter& p, const BackStyle& style, QRectF field) {
+  switch (style.Emblem) {
+    case BackEmblem::None: break;
+    case BackEmblem::Spade: DrawSpadeMedallion(p, style, field); break;
+    case BackEmblem::Picture: DrawPictureMedallion(p, style, field); break;
+    case BackEmblem::Shield: DrawShield(p, style, field); break;
+  }
+}
+
 }  // namespace
 
 QImage DrawBack(const BackStyle& style, QSize size, bool small, bool rotated) {
-  const QSize upright = size;
-  QImage image(upright, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF card(0, 0, upright.width(), upright.height());
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRectF card(0, 0, size.width(), size.height());
   QPainterPath outline;
   const double radius = card.width() * 0.065;
   if (small) {
@@ -169,9 +152,9 @@ QImage DrawBack(const BackStyle& style, QSize size, bool small, bool rotated) {
   p.fillPath(fieldPath, style.Ground);
   p.save();
   p.setClipPath(fieldPath);
-  DrawMotif(p, style, field);
+  DrawBackMotif(p, style, field);
   p.restore();
-  if (style.Medallion) DrawMedallion(p, style, field);
+  DrawEmblem(p, style, field);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(style.Ground.darker(150), qMax(1.0, card.width() / 90.0)));
   p.drawPath(fieldPath);
@@ -182,41 +165,6 @@ QImage DrawBack(const BackStyle& style, QSize size, bool small, bool rotated) {
   p.end();
   if (!rotated) return image;
   return image.transformed(QTransform().rotate(90));
-}
-
-BackStyle BuiltInBackStyle(int back) {
-  // Monday to Sunday: blue, red, green, violet, navy, maroon, gold.
-  static const std::array<QColor, 7> grounds{
-      QColor(30, 70, 170), QColor(180, 25, 35), QColor(20, 120, 60), QColor(110, 40, 150),
-      QColor(20, 30, 90),  QColor(120, 20, 40), QColor(170, 120, 20)};
-  static const std::array<BackMotif, 7> motifs{
-      BackMotif::Lattice, BackMotif::Rosettes, BackMotif::Scales, BackMotif::Frames,
-      BackMotif::Stars,   BackMotif::Waves,    BackMotif::Lattice};
-  BackStyle style;
-  style.Ground = grounds.at(back - 1);
-  style.Motif = motifs.at(back - 1);
-  style.Ink = back == 7 ? QColor(255, 245, 210) : QColor(240, 240, 250);
-  return style;
-}
-
-BackStyle BackSetStyle(int set, int back) {
-  if (set == 0) return BuiltInBackStyle(back);
-  static const std::array<QColor, 10> grounds{
-      QColor(25, 60, 160), QColor(170, 25, 35), QColor(25, 115, 60),  QColor(100, 35, 140),
-      QColor(15, 30, 85),  QColor(125, 20, 45), QColor(175, 115, 20), QColor(0, 110, 120),
-      QColor(60, 60, 70),  QColor(190, 70, 20)};
-  static const std::array<BackMotif, 13> motifs{
-      BackMotif::Lattice, BackMotif::Lattice, BackMotif::Frames, BackMotif::Checks,
-      BackMotif::Stars,   BackMotif::Checks,  BackMotif::Scales, BackMotif::Tartan,
-      BackMotif::Animals, BackMotif::Flowers, BackMotif::Dots,   BackMotif::Rosettes,
-      BackMotif::Waves};
-  BackStyle style;
-  // Each set starts its colour run elsewhere, so that Monday differs between sets.
-  style.Ground = grounds.at((back - 1 + set * 3) % grounds.size());
-  style.Motif = set == 11 ? static_cast<BackMotif>((back * 5) % BackMotifCount) : motifs.at(set);
-  style.Ink = set % 2 ? QColor(240, 236, 220) : QColor(235, 240, 250);
-  style.Medallion = set != 5 && set != 10;
-  return style;
 }
 
 }  // namespace vantor::art
