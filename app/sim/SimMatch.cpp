@@ -142,8 +142,8 @@ int RunMatch(std::span<char*> args) {
       effects.StartGame(seed, table.State);
       PlayWholeGame(table, effects);
       total.Add(effects.Bidding, swapped);
-      expertDecisions += static_cast<long long>(effects.Bidding.Hands) * ExpertSeats(table.Levels) *
-                         (1 + CardsPerHand);
+      expertDecisions +=
+          static_cast<long long>(effects.Bidding.Hands) * ExpertSeats(table.Levels) * CardsPerHand;
       const int result = swapped ? -table.State.GameResult : table.State.GameResult;
       if (result == 0)
         ++draws;
