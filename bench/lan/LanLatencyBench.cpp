@@ -47,9 +47,9 @@ using CardTimes = std::vector<CardTime>;
 class SendingClock : public ForwardingEffects {
  public:
   SendingClock(TableEffects& lan, CardTimes& times) : ForwardingEffects(lan), times_(times) {}
-  void Announce(std::string_view message) override {
-    if (message.starts_with("hhd")) times_.push_back({true, Now()});
-    ForwardingEffects::Announce(message);
+  void Announce(const GameAction& action) override {
+    if (action.Kind == ActionKind::Card) times_.push_back({true, Now()});
+    ForwardingEffects::Announce(action);
   }
 
  private:

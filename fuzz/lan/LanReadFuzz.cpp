@@ -48,6 +48,10 @@ class NullClientWire : public ClientWire {
   void Close() override {}
 };
 
+std::string ActionText(ActionKind kind, int value, int senderRole) {
+  return ActionMessage({kind, value}, senderRole).value();
+}
+
 void Require(bool condition) {
   if (!condition) std::abort();
 }
@@ -116,8 +120,8 @@ Turn SeatInTurn(const Table& table) {
 // The move the seat in turn would send: a bid from the input or the computer's card.
 std::string MoveOf(const Table& table, const Turn& turn, FuzzedDataProvider& input) {
   if (IsBidding(table.State.Phase))
-    return BidMessage(input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
-  return CardMessage(ChooseCard(table.State, turn.Seat).Slot, turn.Sender);
+    return ActionText(ActionKind::Bid, input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
+  return ActionText(ActionKind::Card, ChooseCard(table.State, turn.Seat).Slot, turn.Sender);
 }
 
 RoleNames Names() {
@@ -176,7 +180,7 @@ void FuzzClient(FuzzedDataProvider& input) {
   TableState server;
   std::uint32_t seed = input.ConsumeIntegral<std::uint32_t>();
   ShuffleDeck(server, seed);
-  client.Read(DealMessage(server) + BeginMessage(ServerRole));
+  client.Read(DealMessage(server) + ActionText(ActionKind::Begin, 0, ServerRole));
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange(0, 5)) {
       case 0: client.ConnectionLost(); break;
@@ -187,10 +191,10 @@ void FuzzClient(FuzzedDataProvider& input) {
           if (turn.Sender != 0 && turn.Seat != 4) {
             client.Read(MoveOf(table, turn, input));
           } else if (table.State.Phase == Phase::TrickComplete) {
-            client.Read(TrickCollectedMessage(ServerRole));
+            client.Read(ActionText(ActionKind::TrickCollected, 0, ServerRole));
           } else if (table.State.Phase == Phase::HandScored && !table.State.GameOver) {
             ShuffleDeck(server, ++seed);
-            client.Read(DealMessage(server) + BeginMessage(ServerRole));
+            client.Read(DealMessage(server) + ActionText(ActionKind::Begin, 0, ServerRole));
           } else {
             Step(table, client.Effects());
           }

@@ -14,22 +14,14 @@ int NearestAllowedBid(int partnerBid, int bid) {
   return bid == 0 ? 1 : 13 - partnerBid;
 }
 
-std::string BidMessage(int bid, int lanRole) {
-  std::string message = "htg";
-  message += static_cast<char>('0' + bid / 10);
-  message += static_cast<char>('0' + bid % 10);
-  message += static_cast<char>('0' + lanRole);
-  return message;
-}
-
 void BidTurn(Table& table, TableEffects& effects, SeatIndex seat, int givenBid, bool announce) {
   TableState& state = table.State;
   // The decision runs for every caller; a given bid replaces its result.
   ComputerBid(state, seat, givenBid);
   effects.BidShown(seat);
-  effects.PlaySound(state.Bids[seat] != 0 ? "WDing_1" : "WPlMore", true);
+  effects.PlaySound(state.Bids[seat] != 0 ? GameSound::Bid : GameSound::NilBid, true);
   if (announce && (table.Seating.LanMode || table.Seating.TournamentMode)) {
-    effects.Announce(BidMessage(state.Bids[seat], table.Seating.LanRole));
+    effects.Announce({ActionKind::Bid, state.Bids[seat]});
   }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "Table.h"
 #include "TableEffects.h"
 
@@ -13,9 +11,6 @@ bool BidAllowed(int partnerBid, int bid);
 // The enabled button of the bid dialog nearest to `bid`: 13 less the
 // partner's bid for a bid over the limit, 1 for a second nil.
 int NearestAllowedBid(int partnerBid, int bid);
-
-// "htg" + the bid in two digits + the sender's LAN role digit.
-std::string BidMessage(int bid, int lanRole);
 
 // Records, shows and announces a bid. givenBid is NotBid when the computer's
 // decision stands, otherwise the bid of the person or of a peer.

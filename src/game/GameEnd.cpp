@@ -47,8 +47,8 @@ TCount FillGameInfo(const TableState& state, const TableSeating& seating, double
 }
 
 void PlayResultSound(TableEffects& effects, int result) {
-  if (result > 0) effects.PlaySound("WKoGood", false);
-  if (result < 0) effects.PlaySound("WKoBads", false);
+  if (result > 0) effects.PlaySound(GameSound::GameWon, false);
+  if (result < 0) effects.PlaySound(GameSound::GameLost, false);
 }
 
 void ExitToMenuButton(Table& table, TableEffects& effects) {

@@ -79,7 +79,7 @@ void NewHand(Table& table, TableEffects& effects, bool continueGame) {
   if (AgainstComputer(seating) || (seating.LanMode && seating.LanRole == 1)) {
     ResetHands(state);
     ShuffleDeck(state, effects.ShuffleSeed());
-    if (seating.LanMode) effects.SendDeck();
+    if (seating.LanMode) effects.Announce({ActionKind::Deal});
   }
   ResetHandFields(state);
   state.FirstBidder = ChooseFirstBidder(state, seating);
@@ -96,7 +96,7 @@ void NewHand(Table& table, TableEffects& effects, bool continueGame) {
   controls.ExitEnabled = false;
   DealHands(state, OwnNumber(seating));
   effects.HandDealt();
-  effects.PlaySound("WTasoKo", false);
+  effects.PlaySound(GameSound::Deal, false);
   controls.TimerInterval = BidInterval;
   controls.TimerEnabled = false;
 }
@@ -137,15 +137,15 @@ void ActionButton(Table& table, TableEffects& effects) {
     controls.Action = ActionCaption::Ok;
     if (state.Phase == Phase::PersonBids) effects.ShowBidDialog();
     controls.TimerEnabled = true;
-    if (!AgainstComputer(table.Seating)) effects.Announce("show");
+    if (!AgainstComputer(table.Seating)) effects.Announce({ActionKind::Begin});
   } else if (state.Phase == Phase::TrickComplete) {
     CollectTrick(table, effects);
-    if (!AgainstComputer(table.Seating)) effects.Announce("slit");
+    if (!AgainstComputer(table.Seating)) effects.Announce({ActionKind::TrickCollected});
   } else if (state.Phase == Phase::HandScored && !table.Seating.TournamentMode) {
     controls.TimerEnabled = false;
     NewHand(table, effects, true);
   } else if (state.Phase == Phase::HandScored) {
-    effects.Announce("bnext");
+    effects.Announce({ActionKind::NextHand});
   }
 }
 
@@ -160,7 +160,7 @@ void LeaveGame(Table& table, TableEffects& effects) {
 void InterruptGame(Table& table, TableEffects& effects) {
   if (!table.State.GameRunning) return;
   ShowMenu(table);
-  effects.PlaySound("WWrongs", false);
+  effects.PlaySound(GameSound::GameInterrupted, false);
   effects.ReturnedToMenu();
 }
 

@@ -8,10 +8,10 @@ namespace vantor {
 // Deals a hand; continueGame = false starts a new game for the chosen player.
 void NewHand(Table& table, TableEffects& effects, bool continueGame);
 
-// One tick of Timer1: at most one step of the hand.
+// One tick of the table's timer: at most one step of the hand.
 void TableTick(Table& table, TableEffects& effects);
 
-// Button7: "To Begin", "Ok" or "Next game", by the phase.
+// The action button: "To Begin", "Ok" or "Next game", by the phase.
 void ActionButton(Table& table, TableEffects& effects);
 
 // The popup menu's "Exit to menu" once confirmed: the game is abandoned.

@@ -85,7 +85,9 @@ void ScoreHand(Table& table, TableEffects& effects) {
   effects.HandScored(score);
   state.Phase = Phase::HandScored;
   if (score.RoundScore[2] != score.RoundScore[1]) {
-    effects.PlaySound(score.RoundScore[2] > score.RoundScore[1] ? "WKoGutX" : "WKoBadX", false);
+    effects.PlaySound(
+        score.RoundScore[2] > score.RoundScore[1] ? GameSound::HandWon : GameSound::HandLost,
+        false);
   }
   table.Controls.Action = ActionCaption::NextGame;
   if (table.ShowCardsAtEnd) {

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "GameAction.h"
+#include "GameSound.h"
 #include "Seat.h"
 
 namespace vantor {
@@ -27,18 +28,15 @@ struct FinishedGame {
   double Rating = 0.0;      // the player's rating after this game; not kept at a tournament table
 };
 
-// Everything a game routine does beyond the table record: drawing, sounds,
-// network messages, windows, records and waits. The window implements it;
-// tests and the simulator pass a recording or silent one. The routines never
-// sleep themselves, they ask for a Wait.
+// Everything a game routine does beyond the table record, grouped by who
+// listens: the table on the screen, the other tables, the records. The
+// window implements it; tests and the simulator pass a recording or silent
+// one. The routines never sleep themselves, they ask for a Wait.
 class TableEffects {
  public:
   virtual ~TableEffects() = default;
 
-  virtual PlayerStanding LoadPlayerProfile() { return {}; }
-  // Seed of the next shuffle; every shuffle reseeds.
-  virtual std::uint32_t ShuffleSeed();
-
+  // What the table shows and sounds.
   virtual void TableOpened() {}  // table controls shown, bubbles and centre cleared, music stopped
   virtual void HandDealt() {}    // hands, seat names and partnership boxes drawn
   virtual void BidShown(SeatIndex /*seat*/) {}
@@ -51,20 +49,24 @@ class TableEffects {
   virtual void HandScored(const HandScore& /*score*/) {}
   virtual void AllHandsShown() {}
   virtual void ShowGameInfo() {}
-
-  virtual void PlaySound(std::string_view /*name*/, bool /*wait*/) {}
-  // A game action for the LAN peers or the tournament server ("htg072", "hhd052", "show", "slit").
-  virtual void Announce(std::string_view /*message*/) {}
-  virtual void SendDeck() {}
-  virtual void Wait(int /*ms*/) {}
-
-  virtual void RecordHistory(const FinishedGame& /*game*/) {}
-  virtual void RecordClub(const FinishedGame& /*game*/) {}
-  virtual void CloseLan() {}
   virtual void ShowEndOfCycle(const FinishedGame& /*game*/) {}
   virtual void ReturnedToMenu() {}
+  virtual void PlaySound(GameSound /*sound*/, bool /*wait*/) {}
+  virtual void Wait(int /*ms*/) {}
+
+  // What the other tables are told: the LAN peers or the tournament server.
+  virtual void Announce(const GameAction& /*action*/) {}
+  virtual void CloseLan() {}
+
+  // What the records keep.
+  virtual PlayerStanding LoadPlayerProfile() { return {}; }
+  virtual void RecordHistory(const FinishedGame& /*game*/) {}
+  virtual void RecordClub(const FinishedGame& /*game*/) {}
   // Leaving a game before its end removes the player's profile from the club file.
   virtual void AbandonProfile() {}
+
+  // Seed of the next shuffle; every shuffle reseeds.
+  virtual std::uint32_t ShuffleSeed();
 };
 
 // Passes every effect on to another implementation; a layer that adds to a
@@ -73,8 +75,6 @@ class ForwardingEffects : public TableEffects {
  public:
   explicit ForwardingEffects(TableEffects& inner) : inner_(inner) {}
 
-  PlayerStanding LoadPlayerProfile() override { return inner_.LoadPlayerProfile(); }
-  std::uint32_t ShuffleSeed() override { return inner_.ShuffleSeed(); }
   void TableOpened() override { inner_.TableOpened(); }
   void HandDealt() override { inner_.HandDealt(); }
   void BidShown(SeatIndex seat) override { inner_.BidShown(seat); }
@@ -88,16 +88,17 @@ class ForwardingEffects : public TableEffects {
   void HandScored(const HandScore& score) override { inner_.HandScored(score); }
   void AllHandsShown() override { inner_.AllHandsShown(); }
   void ShowGameInfo() override { inner_.ShowGameInfo(); }
-  void PlaySound(std::string_view name, bool wait) override { inner_.PlaySound(name, wait); }
-  void Announce(std::string_view message) override { inner_.Announce(message); }
-  void SendDeck() override { inner_.SendDeck(); }
-  void Wait(int ms) override { inner_.Wait(ms); }
-  void RecordHistory(const FinishedGame& game) override { inner_.RecordHistory(game); }
-  void RecordClub(const FinishedGame& game) override { inner_.RecordClub(game); }
-  void CloseLan() override { inner_.CloseLan(); }
   void ShowEndOfCycle(const FinishedGame& game) override { inner_.ShowEndOfCycle(game); }
   void ReturnedToMenu() override { inner_.ReturnedToMenu(); }
+  void PlaySound(GameSound sound, bool wait) override { inner_.PlaySound(sound, wait); }
+  void Wait(int ms) override { inner_.Wait(ms); }
+  void Announce(const GameAction& action) override { inner_.Announce(action); }
+  void CloseLan() override { inner_.CloseLan(); }
+  PlayerStanding LoadPlayerProfile() override { return inner_.LoadPlayerProfile(); }
+  void RecordHistory(const FinishedGame& game) override { inner_.RecordHistory(game); }
+  void RecordClub(const FinishedGame& game) override { inner_.RecordClub(game); }
   void AbandonProfile() override { inner_.AbandonProfile(); }
+  std::uint32_t ShuffleSeed() override { return inner_.ShuffleSeed(); }
 
  protected:
   TableEffects& Inner() { return inner_; }

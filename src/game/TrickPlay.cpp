@@ -24,18 +24,10 @@ SeatIndex SeatAtPosition(SeatIndex leader, int position) {
   return (leader + position - 2) % SeatCount + 1;
 }
 
-std::string CardMessage(int slot, int lanRole) {
-  std::string message = "hhd";
-  message += static_cast<char>('0' + slot / 10);
-  message += static_cast<char>('0' + slot % 10);
-  message += static_cast<char>('0' + lanRole);
-  return message;
-}
-
 void PlayCard(Table& table, TableEffects& effects, SeatIndex seat, int slot, bool announce) {
   TableState& state = table.State;
   if (announce && (table.Seating.LanMode || table.Seating.TournamentMode)) {
-    effects.Announce(CardMessage(slot, table.Seating.LanRole));
+    effects.Announce({ActionKind::Card, slot});
   }
   const int position = state.TrickPosition;
   const CardCode card = state.Hands[seat][slot];
@@ -49,7 +41,7 @@ void PlayCard(Table& table, TableEffects& effects, SeatIndex seat, int slot, boo
   effects.CardPlayed(seat, slot, position);
 
   const bool spade = card.Suit == SuitChar::Spades;
-  effects.PlaySound(spade && !state.TrumpBroken ? "WSays40" : "WHodsDo", true);
+  effects.PlaySound(spade && !state.TrumpBroken ? GameSound::TrumpBroken : GameSound::Card, true);
   if (position != 1 && card.Suit != state.LedSuit) {
     state.VoidTable[seat][SuitIndexOf(state.LedSuit)] = true;
   }
@@ -105,7 +97,7 @@ bool PersonPlays(Table& table, TableEffects& effects, int slot) {
   if (!state.GameRunning || state.Phase != Phase::PersonPlays) return false;
   if (slot < 1 || slot > state.CardsLeft[4]) return false;
   if (IllegalCard(state, 4, slot) != Illegal::None) {
-    effects.PlaySound("WWrongs", false);
+    effects.PlaySound(GameSound::CardRefused, false);
     return false;
   }
   PlayCard(table, effects, 4, slot, true);

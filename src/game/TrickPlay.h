@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "Table.h"
 #include "TableEffects.h"
 
@@ -9,9 +7,6 @@ namespace vantor {
 
 // The seat whose card lies at a trick position (1..4), counted from the seat that led.
 SeatIndex SeatAtPosition(SeatIndex leader, int position);
-
-// "hhd" + the hand slot in two digits + the sender's LAN role digit.
-std::string CardMessage(int slot, int lanRole);
 
 // Plays the card in the seat's slot to the trick. The caller has checked
 // that it is legal; the fourth card decides the trick.

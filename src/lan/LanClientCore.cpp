@@ -66,7 +66,7 @@ void LanClientCore::SendChat(std::string_view utf8Text) {
   ShowChatLine(OwnRole(), WireToDisplay(message.substr(2)));
 }
 
-void LanClientCore::AnnounceAction(std::string_view announced) {
+void LanClientCore::AnnounceAction(const GameAction& announced) {
   const auto message = WireAction(announced);
   if (open_ && message) wire_.Send(*message);
 }
@@ -126,7 +126,7 @@ void LanClientCore::DealArrived(std::string_view bytes) {
   PeerDeckArrived(table_, Effects(), *deck);
 }
 
-bool LanClientCore::ActionAllowed(const GameAction& action) {
+bool LanClientCore::ActionAllowed(const PeerAction& action) {
   const TableState& state = table_.State;
   if (firstDeal_) return false;
   switch (action.Kind) {
@@ -140,7 +140,7 @@ bool LanClientCore::ActionAllowed(const GameAction& action) {
 }
 
 void LanClientCore::ServerAction(std::string_view bytes) {
-  const std::optional<GameAction> action = ParseAction(bytes);
+  const std::optional<PeerAction> action = ParseAction(bytes);
   if (!action || !ActionAllowed(*action)) {
     Ignore();
   } else if (action->Kind == ActionKind::Begin) {

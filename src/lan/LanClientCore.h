@@ -35,13 +35,13 @@ class LanClientCore final : public LanSession {
   bool IsOpen() const { return open_; }
 
  private:
-  void AnnounceAction(std::string_view announced) override;
+  void AnnounceAction(const GameAction& announced) override;
   void CloseLan() override;
 
   void SeatAssigned(std::string_view bytes);
   void ClientsSeated(std::string_view bytes);
   void DealArrived(std::string_view bytes);
-  bool ActionAllowed(const GameAction& action);
+  bool ActionAllowed(const PeerAction& action);
   void ServerAction(std::string_view bytes);
   void ChatRead(std::string_view bytes);
   void Abort();

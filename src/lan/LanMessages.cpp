@@ -32,6 +32,21 @@ constexpr std::array<FixedForm, 7> FixedForms = {{
     {"connect4", WireKind::ClientsSeated, ClientsSeatedLength},
 }};
 
+// The game actions LAN games send, by the characters after the leading 'h'.
+// A bid or a card adds its value in two digits.
+struct ActionForm {
+  ActionKind Kind;
+  std::string_view Head;
+};
+constexpr std::array<ActionForm, 4> ActionForms = {{
+    {ActionKind::Bid, "tg"},
+    {ActionKind::Card, "hd"},
+    {ActionKind::Begin, "show"},
+    {ActionKind::TrickCollected, "slit"},
+}};
+
+bool HasValue(ActionKind kind) { return kind == ActionKind::Bid || kind == ActionKind::Card; }
+
 std::string TwoDigitText(int value) {
   return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
@@ -125,10 +140,16 @@ std::string DealMessage(const TableState& state) {
   return message;
 }
 
-std::string BeginMessage(int senderRole) { return std::string("hshow") + DigitOf(senderRole); }
-
-std::string TrickCollectedMessage(int senderRole) {
-  return std::string("hslit") + DigitOf(senderRole);
+std::optional<std::string> ActionMessage(const GameAction& action, int senderRole) {
+  for (const ActionForm& form : ActionForms) {
+    if (form.Kind != action.Kind) continue;
+    std::string message = "h";
+    message.append(form.Head);
+    if (HasValue(form.Kind)) message.append(TwoDigitText(action.Value));
+    message.push_back(DigitOf(senderRole));
+    return message;
+  }
+  return std::nullopt;
 }
 
 std::string ChatMessage(int senderRole, std::string_view utf8Text) {
@@ -145,20 +166,21 @@ std::vector<WirePiece> SplitRead(std::string_view read) {
   return pieces;
 }
 
-std::optional<GameAction> ParseAction(std::string_view bytes) {
+std::optional<PeerAction> ParseAction(std::string_view bytes) {
   if (bytes.size() != ActionLength || bytes[0] != 'h') return std::nullopt;
   const std::optional<int> sender = RoleDigit(bytes[5]);
   if (!sender) return std::nullopt;
   const std::string_view body = bytes.substr(1, 4);
-  if (body == "show") return GameAction{ActionKind::Begin, 0, *sender};
-  if (body == "slit") return GameAction{ActionKind::TrickCollected, 0, *sender};
-  const std::optional<int> value = TwoDigitValue(body.substr(2));
-  if (!value) return std::nullopt;
-  if (body.starts_with("tg") && *value <= CardsPerHand) {
-    return GameAction{ActionKind::Bid, *value, *sender};
-  }
-  if (body.starts_with("hd") && *value >= 1 && *value <= CardsPerHand) {
-    return GameAction{ActionKind::Card, *value, *sender};
+  for (const ActionForm& form : ActionForms) {
+    if (!body.starts_with(form.Head)) continue;
+    if (!HasValue(form.Kind)) {
+      if (body != form.Head) return std::nullopt;
+      return PeerAction{{form.Kind, 0}, *sender};
+    }
+    const std::optional<int> value = TwoDigitValue(body.substr(form.Head.size()));
+    const int lowest = form.Kind == ActionKind::Card ? 1 : 0;
+    if (!value || *value < lowest || *value > CardsPerHand) return std::nullopt;
+    return PeerAction{{form.Kind, *value}, *sender};
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameAction.h"
 #include "TableState.h"
 
 namespace vantor {
@@ -42,8 +43,10 @@ std::string SeatAssignmentMessage(int role, const RoleNames& names);
 // To the clients seated before: role 3 or 4 has just been seated.
 std::string ClientsSeatedMessage(int newRole, const RoleNames& names);
 std::string DealMessage(const TableState& state);
-std::string BeginMessage(int senderRole);
-std::string TrickCollectedMessage(int senderRole);
+// A game action as it travels ("htg072", "hhd052", "hshow1", "hslit1"): six
+// characters, the last the sender's role. Nothing for a deal, which has a
+// message of its own, and for what LAN games never send.
+std::optional<std::string> ActionMessage(const GameAction& action, int senderRole);
 // A chat line; the text is cut to the chat field's fifteen characters.
 std::string ChatMessage(int senderRole, std::string_view utf8Text);
 
@@ -71,16 +74,13 @@ struct WirePiece {
 // swallows a move.
 std::vector<WirePiece> SplitRead(std::string_view read);
 
-enum class ActionKind { Bid, Card, Begin, TrickCollected };
-
-struct GameAction {
-  ActionKind Kind;
-  int Value = 0;   // the bid or the hand slot
+// A game action from a peer: a bid, a card, "To Begin" or a collected trick.
+struct PeerAction : GameAction {
   int Sender = 0;  // role 1..4
 };
 
 // A six-character game action; nothing when any field is malformed.
-std::optional<GameAction> ParseAction(std::string_view bytes);
+std::optional<PeerAction> ParseAction(std::string_view bytes);
 
 // The four-character name of a handshake with this game's numbers.
 std::optional<std::string> ParseHandshake(std::string_view bytes);

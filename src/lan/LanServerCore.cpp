@@ -88,7 +88,7 @@ void LanServerCore::SendChat(std::string_view utf8Text) {
   ShowChatLine(ServerRole, WireToDisplay(message.substr(2)));
 }
 
-void LanServerCore::AnnounceAction(std::string_view announced) {
+void LanServerCore::AnnounceAction(const GameAction& announced) {
   if (const auto message = WireAction(announced)) LanBroadcast(ServerRole, *message);
 }
 
@@ -168,7 +168,7 @@ void LanServerCore::RelayChat(int peer, std::string_view bytes) {
 
 void LanServerCore::ClientAction(int peer, std::string_view bytes) {
   const int connection = ConnectionOf(peer);
-  const std::optional<GameAction> action = ParseAction(bytes);
+  const std::optional<PeerAction> action = ParseAction(bytes);
   // Only the server begins a hand and collects a trick, so MoveAllowed refuses those.
   if (connection < 0 || !action || action->Sender != connection + 2 || !MoveAllowed(*action)) {
     Ignore();

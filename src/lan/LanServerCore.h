@@ -47,7 +47,7 @@ class LanServerCore final : public LanSession {
   int RefusedClients() const { return refused_; }
 
  private:
-  void AnnounceAction(std::string_view announced) override;
+  void AnnounceAction(const GameAction& announced) override;
   void SendDeal() override;
   void CloseLan() override;
 

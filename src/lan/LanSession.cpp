@@ -4,15 +4,6 @@
 #include "RoleSeat.h"
 
 namespace vantor {
-namespace {
-
-bool IsMoveMessage(std::string_view message) {
-  return message.size() == ActionLength &&
-         (message.starts_with("htg") || message.starts_with("hhd"));
-}
-
-}  // namespace
-
 LanSession::LanSession(Table& table, TableEffects& windowEffects, LanEvents& events)
     : table_(table), events_(events), effects_(windowEffects, *this) {}
 
@@ -22,13 +13,11 @@ void LanSession::WaitTick() {
   events_.WaitChanged();
 }
 
-std::optional<std::string> LanSession::WireAction(std::string_view announced) const {
+std::optional<std::string> LanSession::WireAction(const GameAction& announced) const {
   // Only the server begins a hand and collects a trick.
-  const bool server = OwnRole() == ServerRole;
-  if (server && announced == "show") return BeginMessage(ServerRole);
-  if (server && announced == "slit") return TrickCollectedMessage(ServerRole);
-  if (IsMoveMessage(announced)) return std::string(announced);
-  return std::nullopt;
+  const bool move = announced.Kind == ActionKind::Bid || announced.Kind == ActionKind::Card;
+  if (!move && OwnRole() != ServerRole) return std::nullopt;
+  return ActionMessage(announced, OwnRole());
 }
 
 int LanSession::SenderOfSeat(SeatIndex seat) const {
@@ -37,7 +26,7 @@ int LanSession::SenderOfSeat(SeatIndex seat) const {
   return person ? role : ServerRole;
 }
 
-bool LanSession::MoveAllowed(const GameAction& action) {
+bool LanSession::MoveAllowed(const PeerAction& action) {
   TableState& state = table_.State;
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (action.Kind == ActionKind::Bid) {
@@ -51,7 +40,7 @@ bool LanSession::MoveAllowed(const GameAction& action) {
   return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat];
 }
 
-void LanSession::ApplyMove(const GameAction& action) {
+void LanSession::ApplyMove(const PeerAction& action) {
   if (action.Kind == ActionKind::Bid) {
     PeerBid(table_, effects_, action.Value);
   } else {
@@ -65,7 +54,7 @@ void LanSession::ShowChatLine(int sender, std::string_view text) {
 }
 
 void LanSession::ChatArrived(const ChatText& chat) {
-  effects_.PlaySound("WToMenK", false);
+  effects_.PlaySound(GameSound::ChatLine, false);
   ShowChatLine(chat.Sender, chat.Text);
 }
 

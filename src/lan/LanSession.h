@@ -91,11 +91,11 @@ class LanSession {
   int OwnRole() const { return table_.Seating.LanRole; }
   void Ignore() { ++ignored_; }
   // The game action the engine announced, as it travels; nothing for what LAN games never send.
-  std::optional<std::string> WireAction(std::string_view announced) const;
+  std::optional<std::string> WireAction(const GameAction& announced) const;
   // Whether a peer's bid or card may be applied now: the turn of a seat the
   // sender plays, a slot the seat holds.
-  bool MoveAllowed(const GameAction& action);
-  void ApplyMove(const GameAction& action);
+  bool MoveAllowed(const PeerAction& action);
+  void ApplyMove(const PeerAction& action);
   void ShowChatLine(int sender, std::string_view text);
   // A peer's chat line: a sound, then the line.
   void ChatArrived(const ChatText& chat);
@@ -103,7 +103,7 @@ class LanSession {
   void PlaceNames(const RoleNames& names);
   void InterruptLanGame();
 
-  virtual void AnnounceAction(std::string_view announced) = 0;
+  virtual void AnnounceAction(const GameAction& announced) = 0;
   virtual void SendDeal() {}
   virtual void CloseLan() = 0;
 
@@ -112,8 +112,13 @@ class LanSession {
    public:
     LanEffects(TableEffects& inner, LanSession& session)
         : ForwardingEffects(inner), session_(session) {}
-    void Announce(std::string_view message) override { session_.AnnounceAction(message); }
-    void SendDeck() override { session_.SendDeal(); }
+    void Announce(const GameAction& action) override {
+      if (action.Kind == ActionKind::Deal) {
+        session_.SendDeal();
+      } else {
+        session_.AnnounceAction(action);
+      }
+    }
     void CloseLan() override {
       session_.CloseLan();
       Inner().CloseLan();

@@ -82,6 +82,8 @@ void ReadGeneralFlags(std::string_view flags, Settings& s) {
   }
 }
 
+}  // namespace
+
 bool IsCountryCode(std::string_view code) {
   if (code.size() != 5 || code[1] != '-') return false;
   int region = 0;
@@ -90,6 +92,8 @@ bool IsCountryCode(std::string_view code) {
          NumberIn(code.substr(2), 0, CountryIndexLimit[region - 1], index) &&
          code.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
 }
+
+namespace {
 
 // Lines 10 to 24; false where a missing value ends the reading.
 bool ReadFontsAddressAndPlayer(std::span<const std::string> line, Settings& s) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Settings.h"
@@ -17,6 +18,10 @@ std::vector<std::string> SettingsLines(const Settings& settings);
 // gives every default; a value that is missing or not understood keeps its
 // default, and a missing section ends the reading there.
 Settings SettingsFromLines(const std::vector<std::string>& lines);
+
+// A passport country: region digit 1..6, "-", three digits within the
+// region's list ("1-001").
+bool IsCountryCode(std::string_view code);
 
 // All defaults when the file cannot be read.
 Settings ReadSettings(const QString& path);

@@ -42,12 +42,6 @@ TEST(Bidding, TheNearestAllowedBidStaysWithinTheDialogsLimits) {
   }
 }
 
-TEST(Bidding, MessagesCarryTwoDigitsAndTheRole) {
-  EXPECT_EQ(BidMessage(7, 2), "htg072");
-  EXPECT_EQ(BidMessage(11, 1), "htg111");
-  EXPECT_EQ(BidMessage(0, 3), "htg003");
-}
-
 class BidTurnTest : public testing::Test {
  protected:
   BidTurnTest() {
@@ -65,7 +59,7 @@ class BidTurnTest : public testing::Test {
 TEST_F(BidTurnTest, AGivenBidReplacesTheComputersAndNilPlaysItsOwnSound) {
   BidTurn(table, effects, 2, 0, false);
   EXPECT_EQ(table.State.Bids[2], 0);
-  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"WPlMore wait"});
+  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"NilBid wait"});
   EXPECT_TRUE(effects.Saw("bid shown 2"));
 }
 
@@ -83,11 +77,11 @@ TEST_F(BidTurnTest, AComputerWhosePartnerBidThirteenBidsNil) {
 
 TEST_F(BidTurnTest, AnnouncesOnlyInANetworkGame) {
   BidTurn(table, effects, 2, 7, true);
-  EXPECT_FALSE(effects.Saw("announce htg070"));
+  EXPECT_FALSE(effects.Saw("announce Bid 7"));
   table.Seating.LanMode = true;
   table.Seating.LanRole = 2;
   BidTurn(table, effects, 2, 7, true);
-  EXPECT_TRUE(effects.Saw("announce htg072"));
+  EXPECT_TRUE(effects.Saw("announce Bid 7"));
 }
 
 TEST_F(BidTurnTest, AdvanceBidderWrapsAndStopsAtTheFirstBidder) {
@@ -112,8 +106,8 @@ TEST_F(BidTurnTest, HumanBidRecordsAnnouncesAndPassesTheTurn) {
   table.State.Phase = Phase::PersonBids;
   HumanBid(table, effects, 11);
   EXPECT_EQ(table.State.Bids[4], 11);
-  EXPECT_TRUE(effects.Saw("announce htg111"));
-  EXPECT_TRUE(effects.Saw("sound WDing_1 wait"));
+  EXPECT_TRUE(effects.Saw("announce Bid 11"));
+  EXPECT_TRUE(effects.Saw("sound Bid wait"));
   EXPECT_EQ(table.State.Phase, Phase::LeftBids);
 }
 

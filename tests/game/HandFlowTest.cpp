@@ -52,7 +52,7 @@ TEST_F(HandFlowTest, ANewGameLoadsTheProfileAndDealsAHand) {
   EXPECT_TRUE(table.Controls.ActionEnabled);
   EXPECT_FALSE(table.Controls.TimerEnabled);
   EXPECT_EQ(table.Controls.TimerInterval, 200);
-  EXPECT_TRUE(effects.Saw("sound WTasoKo"));
+  EXPECT_TRUE(effects.Saw("sound Deal"));
 }
 
 TEST_F(HandFlowTest, TheFirstBidderMovesOnWithEveryHand) {
@@ -157,7 +157,7 @@ TEST_F(HandFlowTest, ALanClientNeverShufflesAndCannotBegin) {
   PeerBid(table, effects, 7);
   EXPECT_EQ(table.State.Bids[1], 7);
   EXPECT_EQ(table.State.Phase, Phase::PartnerBids);
-  EXPECT_FALSE(effects.Saw("announce htg073"));
+  EXPECT_FALSE(effects.Saw("announce Bid 7"));
   TickWhileComputersAct();
   EXPECT_EQ(table.State.Phase, Phase::PartnerBids);  // a LAN client's timer never bids for anyone
 }

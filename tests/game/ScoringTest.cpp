@@ -125,7 +125,7 @@ TEST_F(ScoreHandTest, AHandWithinTheLimitsWaitsForNextGame) {
   EXPECT_EQ(table.Controls.Action, ActionCaption::NextGame);
   EXPECT_TRUE(table.Controls.ActionEnabled);
   EXPECT_FALSE(table.Controls.ExitEnabled);
-  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"WKoGutX"});
+  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"HandWon"});
   EXPECT_EQ(table.State.GameResult, 1);
   EXPECT_FALSE(effects.Saw("game info"));
 }
@@ -140,7 +140,7 @@ TEST_F(ScoreHandTest, ReachingFiveHundredEndsTheGame) {
   EXPECT_EQ(table.State.GameResult, -126);
   EXPECT_EQ(table.State.ScoreAfter, -126);
   EXPECT_TRUE(effects.Saw("wait 1000"));
-  EXPECT_EQ(effects.Sounds(), (std::vector<std::string>{"WKoBadX", "WKoBads"}));
+  EXPECT_EQ(effects.Sounds(), (std::vector<std::string>{"HandLost", "GameLost"}));
   EXPECT_TRUE(effects.Saw("game info"));
 }
 
@@ -148,14 +148,14 @@ TEST_F(ScoreHandTest, FallingToMinusTwoHundredEndsTheGame) {
   Score({5, 1, 5, 1}, {2, 5, 1, 5}, {-110, 0});
   EXPECT_EQ(table.State.TeamScore[1], -210);
   EXPECT_TRUE(table.State.GameOver);
-  EXPECT_EQ(effects.Sounds().back(), "WKoGood");
+  EXPECT_EQ(effects.Sounds().back(), "GameWon");
 }
 
 TEST_F(ScoreHandTest, ADrawnGamePlaysNeitherResultSound) {
   Score({3, 3, 3, 3}, {3, 3, 4, 3}, {480, 481});
   EXPECT_TRUE(table.State.GameOver);
   EXPECT_EQ(table.State.GameResult, 0);
-  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"WKoBadX"});
+  EXPECT_EQ(effects.Sounds(), std::vector<std::string>{"HandLost"});
 }
 
 TEST_F(ScoreHandTest, ALanClientWaitsForTheServersDeal) {

@@ -81,7 +81,7 @@ TEST_F(TrickPlayTest, TheFirstSpadeSoundsDifferentlyAndBreaksTrumps) {
   Play("5s");
   EXPECT_TRUE(table.State.TrumpBroken);
   Play("2h");
-  EXPECT_EQ(effects.Sounds(), (std::vector<std::string>{"WSays40 wait", "WHodsDo wait"}));
+  EXPECT_EQ(effects.Sounds(), (std::vector<std::string>{"TrumpBroken wait", "Card wait"}));
 }
 
 TEST_F(TrickPlayTest, PlayingCompactsTheHandAndAnnouncesTheSlot) {
@@ -89,7 +89,7 @@ TEST_F(TrickPlayTest, PlayingCompactsTheHandAndAnnouncesTheSlot) {
   table.Seating.LanRole = 3;
   Deal(1, "2h 5h 9h", "3h", "4h", "6h");
   Play("5h");
-  EXPECT_TRUE(effects.Saw("announce hhd023"));
+  EXPECT_TRUE(effects.Saw("announce Card 2"));
   EXPECT_EQ(Held(table.State, 1), "2h 9h ## ## ## ## ## ## ## ## ## ## ##");
   EXPECT_EQ(table.State.CardsLeft[1], 2);
   EXPECT_EQ(table.State.LedSuit, SuitChar::Hearts);
@@ -139,7 +139,7 @@ TEST_F(TrickPlayTest, ThePersonsClicksCountOnlyOnHisTurnAndOnlyForLegalCards) {
   const std::size_t before = effects.Sounds().size();
   EXPECT_FALSE(PersonPlays(table, effects, 2));  // the club while holding a heart
   EXPECT_EQ(effects.Sounds().size(), before + 1);
-  EXPECT_EQ(effects.Sounds().back(), "WWrongs");
+  EXPECT_EQ(effects.Sounds().back(), "CardRefused");
   EXPECT_EQ(table.State.Phase, Phase::PersonPlays);
   EXPECT_TRUE(PersonPlays(table, effects, 1));
   EXPECT_EQ(table.State.Phase, Phase::TrickComplete);

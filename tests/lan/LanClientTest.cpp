@@ -13,6 +13,7 @@
 namespace vantor {
 namespace {
 
+using testing_support::ActionText;
 using testing_support::CountingEvents;
 using testing_support::FakeClientWire;
 using testing_support::RecordingEffects;
@@ -43,7 +44,7 @@ class LanClientTest : public testing::Test {
   // Seated, dealt and begun.
   void PlayAs(int role) {
     SeatAs(role);
-    client.Read(Deal(7) + BeginMessage(1));
+    client.Read(Deal(7) + ActionText(ActionKind::Begin, 0, 1));
     wire.Sent.clear();
   }
 
@@ -133,11 +134,11 @@ TEST_F(LanClientTest, SeatMessagesThatDoNotFitTheRoleAreIgnored) {
 TEST_F(LanClientTest, TwoActionsInOneReadAreAppliedInOrder) {
   PlayAs(3);
   ASSERT_EQ(table.State.Phase, Phase::LeftBids);  // role 2's bid
-  client.Read(BidMessage(5, 2) + BidMessage(7, 4));
+  client.Read(ActionText(ActionKind::Bid, 5, 2) + ActionText(ActionKind::Bid, 7, 4));
   EXPECT_EQ(table.State.Bids[1], 5);
   EXPECT_EQ(table.State.Bids[2], 7);
   EXPECT_EQ(table.State.Phase, Phase::RightBids);
-  client.Read(BidMessage(0, 1));
+  client.Read(ActionText(ActionKind::Bid, 0, 1));
   EXPECT_EQ(table.State.Bids[3], 0);
   EXPECT_TRUE(effects.Saw("bid dialog"));
   HumanBid(table, client.Effects(), 4);
@@ -202,13 +203,13 @@ TEST_F(LanClientTest, ADealInTheMiddleOfAHandIsIgnored) {
 
 TEST_F(LanClientTest, AbortBringsTheTableBackToTheMenu) {
   PlayAs(3);
-  client.Read(std::string(AbortMessage) + BidMessage(5, 2));
+  client.Read(std::string(AbortMessage) + ActionText(ActionKind::Bid, 5, 2));
   EXPECT_TRUE(wire.Closed);
   EXPECT_FALSE(table.State.GameRunning);
   EXPECT_EQ(table.State.Bids[1], NotBid);
   EXPECT_TRUE(table.MenuUp);
   EXPECT_EQ(events.Interruptions, 1);
-  EXPECT_TRUE(effects.Saw("sound WWrongs"));
+  EXPECT_TRUE(effects.Saw("sound GameInterrupted"));
   EXPECT_FALSE(client.ChatEnabled());
 }
 

@@ -11,6 +11,11 @@
 
 namespace vantor::testing_support {
 
+// A game action as the peer of that role sends it.
+inline std::string ActionText(ActionKind kind, int value, int senderRole) {
+  return ActionMessage({kind, value}, senderRole).value();
+}
+
 // Counts what the LAN layer told the window.
 class CountingEvents : public LanEvents {
  public:

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Bidding.h"
 #include "Deck.h"
+#include "LanFakes.h"
 #include "LanMessages.h"
-#include "TrickPlay.h"
 
 namespace vantor {
 namespace {
+
+using testing_support::ActionText;
 
 RoleNames Names() {
   RoleNames names;
@@ -28,13 +29,13 @@ TEST(LanMessagesTest, EveryMessageHasItsTextAndLength) {
       {SeatAssignmentMessage(3, Names()), "connect2+3BossAnn PC  Zed "},
       {ClientsSeatedMessage(3, Names()), "connect3+BossAnn PC  Zed "},
       {ClientsSeatedMessage(4, Names()), "connect4+BossAnn PC  Zed "},
-      {BeginMessage(1), "hshow1"},
-      {TrickCollectedMessage(1), "hslit1"},
-      {BidMessage(7, 2), "htg072"},
-      {BidMessage(11, 1), "htg111"},
-      {BidMessage(0, 3), "htg003"},
-      {BidMessage(13, 4), "htg134"},
-      {CardMessage(5, 2), "hhd052"},
+      {ActionText(ActionKind::Begin, 0, 1), "hshow1"},
+      {ActionText(ActionKind::TrickCollected, 0, 1), "hslit1"},
+      {ActionText(ActionKind::Bid, 7, 2), "htg072"},
+      {ActionText(ActionKind::Bid, 11, 1), "htg111"},
+      {ActionText(ActionKind::Bid, 0, 3), "htg003"},
+      {ActionText(ActionKind::Bid, 13, 4), "htg134"},
+      {ActionText(ActionKind::Card, 5, 2), "hhd052"},
       {ChatMessage(2, "hello"), "s2hello"},
       {ChatMessage(1, "a line of more than fifteen"), "s1a line of more "},
       {std::string(AbortMessage), "abort"},
@@ -100,7 +101,7 @@ class ParseActionTest : public testing::TestWithParam<ActionCase> {};
 
 TEST_P(ParseActionTest, ReadsEveryFieldOrNothing) {
   const ActionCase& c = GetParam();
-  const std::optional<GameAction> action = ParseAction(c.Bytes);
+  const std::optional<PeerAction> action = ParseAction(c.Bytes);
   ASSERT_EQ(action.has_value(), c.Valid) << c.Bytes;
   if (!c.Valid) return;
   EXPECT_EQ(action->Kind, c.Kind);
@@ -123,6 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ActionCase{"htg055", false, {}, 0, 0},  // no role 5
                     ActionCase{"htg050", false, {}, 0, 0}, ActionCase{"hshowx", false, {}, 0, 0},
                     ActionCase{"hxx052", false, {}, 0, 0}, ActionCase{"htg05", false, {}, 0, 0}));
+
+TEST(LanMessagesTest, EveryActionThatTravelsComesBackAsItWasSent) {
+  const GameAction sent[] = {{ActionKind::Bid, 0},  {ActionKind::Bid, 13},
+                             {ActionKind::Card, 1}, {ActionKind::Card, 13},
+                             {ActionKind::Begin},   {ActionKind::TrickCollected}};
+  for (const GameAction& action : sent) {
+    const std::optional<PeerAction> back = ParseAction(ActionMessage(action, 4).value());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(static_cast<const GameAction&>(*back), action);
+    EXPECT_EQ(back->Sender, 4);
+  }
+  // A deal has its own message; a tournament's request for the next hand never travels in a LAN
+  // game.
+  EXPECT_FALSE(ActionMessage({ActionKind::Deal}, 1));
+  EXPECT_FALSE(ActionMessage({ActionKind::NextHand}, 1));
+}
 
 std::vector<WireKind> Kinds(std::string_view read) {
   std::vector<WireKind> kinds;

@@ -12,6 +12,7 @@
 namespace vantor {
 namespace {
 
+using testing_support::ActionText;
 using testing_support::CountingEvents;
 using testing_support::FakeServerWire;
 using testing_support::RecordingEffects;
@@ -159,7 +160,7 @@ TEST_F(LanServerTest, AChatLineIsForwardedToTheOtherClientsAndShown) {
   ASSERT_EQ(server.Chat().Lines().size(), 2u);
   EXPECT_EQ(server.Chat().Lines()[1].Sender, 3);
   EXPECT_EQ(server.Chat().Lines()[1].Text, "again");
-  EXPECT_TRUE(effects.Saw("sound WToMenK"));
+  EXPECT_TRUE(effects.Saw("sound ChatLine"));
 }
 
 TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
@@ -168,7 +169,7 @@ TEST_F(LanServerTest, TheServersChatGoesToEverySeatedClient) {
   EXPECT_EQ(SentTo(0), std::vector<std::string>{"s1hello there, ho"});
   EXPECT_TRUE(SentTo(1).empty());
   EXPECT_EQ(server.Chat().Lines().back().Text, "hello there, ho");
-  EXPECT_FALSE(effects.Saw("sound WToMenK"));  // only a line from someone else rings
+  EXPECT_FALSE(effects.Saw("sound ChatLine"));  // only a line from someone else rings
   server.SendChat("");
   EXPECT_EQ(SentTo(0).size(), 1u);
 }
@@ -225,16 +226,16 @@ TEST_F(LanServerTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
     if (state.Phase == Phase::PartnerBids) {
       server.Read(Peer(0), "htg032");
     } else if (state.Phase == Phase::PartnerPlays) {
-      server.Read(Peer(0), CardMessage(ChooseCard(state, 2).Slot, 2));
+      server.Read(Peer(0), ActionText(ActionKind::Card, ChooseCard(state, 2).Slot, 2));
     } else if (!PersonStep(table, server.Effects())) {
       TableTick(table, server.Effects());
     }
   }
   ASSERT_EQ(table.State.CardsLeft[2], 12);
   const TableState before = table.State;
-  server.Read(Peer(0), CardMessage(13, 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, 13, 2));
   EXPECT_EQ(table.State, before);
-  server.Read(Peer(0), CardMessage(12, 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, 12, 2));
   EXPECT_EQ(table.State.CardsLeft[2], 11);
 }
 
@@ -250,7 +251,7 @@ TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {
   EXPECT_TRUE(table.Controls.TimerEnabled);
   EXPECT_EQ(table.Controls.TimerInterval, 20);
   EXPECT_EQ(events.Interruptions, 1);
-  EXPECT_TRUE(effects.Saw("sound WWrongs"));
+  EXPECT_TRUE(effects.Saw("sound GameInterrupted"));
   EXPECT_FALSE(server.ChatEnabled());
   EXPECT_EQ(InterruptionText(),
             "One of player has interrupted game!\n\rPress OK for exit to the main menu...");

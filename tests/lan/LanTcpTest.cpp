@@ -149,7 +149,7 @@ TEST_F(LanTcpTest, AClientDroppingOutBringsEveryoneElseBackToTheMenu) {
     EXPECT_EQ(stayed.events.Interruptions, 1) << "role " << stayed.table.Seating.LanRole;
     EXPECT_TRUE(stayed.table.MenuUp);
     EXPECT_FALSE(stayed.table.State.GameOver);
-    EXPECT_TRUE(stayed.effects.Saw("sound WWrongs"));
+    EXPECT_TRUE(stayed.effects.Saw("sound GameInterrupted"));
   }
 }
 

@@ -42,6 +42,44 @@ std::string Held(const TableState& table, SeatIndex seat) {
   return text;
 }
 
+std::string Label(GameSound sound) {
+  switch (sound) {
+    case GameSound::Deal: return "Deal";
+    case GameSound::Bid: return "Bid";
+    case GameSound::NilBid: return "NilBid";
+    case GameSound::Card: return "Card";
+    case GameSound::TrumpBroken: return "TrumpBroken";
+    case GameSound::CardRefused: return "CardRefused";
+    case GameSound::HandWon: return "HandWon";
+    case GameSound::HandLost: return "HandLost";
+    case GameSound::GameWon: return "GameWon";
+    case GameSound::GameLost: return "GameLost";
+    case GameSound::ChatLine: return "ChatLine";
+    case GameSound::GameInterrupted: return "GameInterrupted";
+  }
+  return "?";
+}
+
+std::string Label(ActionKind kind) {
+  switch (kind) {
+    case ActionKind::Deal: return "Deal";
+    case ActionKind::Begin: return "Begin";
+    case ActionKind::Bid: return "Bid";
+    case ActionKind::Card: return "Card";
+    case ActionKind::TrickCollected: return "TrickCollected";
+    case ActionKind::NextHand: return "NextHand";
+  }
+  return "?";
+}
+
+void RecordingEffects::Announce(const GameAction& action) {
+  std::string line = "announce " + Label(action.Kind);
+  if (action.Kind == ActionKind::Bid || action.Kind == ActionKind::Card) {
+    line.append(" ").append(std::to_string(action.Value));
+  }
+  Log.push_back(line);
+}
+
 bool RecordingEffects::Saw(const std::string& line) const {
   return std::find(Log.begin(), Log.end(), line) != Log.end();
 }

@@ -18,8 +18,12 @@ HandRow HandOf(const std::string& cards);
 // Slots 1..13 of the seat in ASCII, "##" for empty slots.
 std::string Held(const TableState& table, SeatIndex seat);
 
+// The name of a sound or of an action's kind as the recording writes it ("Bid").
+std::string Label(GameSound sound);
+std::string Label(ActionKind kind);
+
 // Remembers every effect a routine asked for, in order, as short lines
-// ("sound WDing_1", "announce htg072", "bid dialog").
+// ("sound Bid wait", "announce Bid 7", "announce Begin", "bid dialog").
 class RecordingEffects : public TableEffects {
  public:
   std::vector<std::string> Log;
@@ -38,12 +42,10 @@ class RecordingEffects : public TableEffects {
     Log.push_back("collected to " + std::to_string(winner));
   }
   void ShowGameInfo() override { Log.push_back("game info"); }
-  void PlaySound(std::string_view name, bool wait) override {
-    Log.push_back("sound " + std::string(name) + (wait ? " wait" : ""));
+  void PlaySound(GameSound sound, bool wait) override {
+    Log.push_back("sound " + Label(sound) + (wait ? " wait" : ""));
   }
-  void Announce(std::string_view message) override {
-    Log.push_back("announce " + std::string(message));
-  }
+  void Announce(const GameAction& action) override;
   void Wait(int ms) override { Log.push_back("wait " + std::to_string(ms)); }
   void RecordHistory(const FinishedGame& game) override {
     Finished = game;

@@ -1,12 +1,12 @@
 #include "MelodyScore.h"
 
-#include <cctype>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "MidiWriter.h"
+#include "Notation.h"
 
 namespace vantor::sounds {
 namespace {
@@ -99,48 +99,6 @@ const std::vector<Section>& Score() {
   };
   return score;
 }
-
-int PitchClass(std::string_view name, std::size_t& pos) {
-  static constexpr std::string_view letters = "C D EF G A B";
-  const auto letter = letters.find(name.at(pos++));
-  if (letter == std::string_view::npos || name[pos - 1] == ' ')
-    throw std::invalid_argument(std::string(name));
-  int pitch = static_cast<int>(letter);
-  if (pos < name.size() && name[pos] == '#') ++pitch, ++pos;
-  if (pos < name.size() && name[pos] == 'b') --pitch, ++pos;
-  return (pitch + 12) % 12;
-}
-
-// "Bb5" -> 82.
-int MidiNote(std::string_view name) {
-  std::size_t pos = 0;
-  const int pitch = PitchClass(name, pos);
-  if (pos + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[pos]))) {
-    throw std::invalid_argument(std::string(name));
-  }
-  return 12 * (name[pos] - '0' + 1) + pitch;
-}
-
-// The pitch classes of a chord symbol, root first: "F", "Gm", "C7", "Bbm".
-std::vector<int> ChordTones(std::string_view chord) {
-  std::size_t pos = 0;
-  const int root = PitchClass(chord, pos);
-  const std::string_view kind = chord.substr(pos);
-  std::vector<int> intervals;
-  if (kind == "")
-    intervals = {0, 4, 7};
-  else if (kind == "m")
-    intervals = {0, 3, 7};
-  else if (kind == "7")
-    intervals = {0, 4, 7, 10};
-  else
-    throw std::invalid_argument(std::string(chord));
-  for (int& interval : intervals) interval = (root + interval) % 12;
-  return intervals;
-}
-
-// The lowest note of the pitch class at or above `floor`.
-int NoteFrom(int pitchClass, int floor) { return floor + (pitchClass - floor % 12 + 12) % 12; }
 
 struct Band {
   MidiTrack Tune, Guitar, Bass, Pad, Drums;

@@ -7,23 +7,16 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
-#include <array>
 
+#include "DownloadFiles.h"
 #include "ProgramFolder.h"
 #include "ResourcePack.h"
 
 namespace vantor::pictures {
-namespace {
-
-constexpr std::array<const char*, DownloadablePackCount> downloadFiles{
-    "QelCards06A.dll", "QelCards06B.dll", "QelBackG03.dll",  "QelCalendar01.dll", "QelRadio.rad",
-    "QelRadio02.dll",  "QelCVoice3.dll",  "QelCards06C.dll", "QelCGraph1.dll"};
-
-}  // namespace
-
 QString DownloadPackFile(int n) {
-  return n >= 1 && n <= DownloadablePackCount ? QString::fromLatin1(downloadFiles[n - 1])
-                                              : QString();
+  if (n < 1 || n > DownloadablePackCount) return QString();
+  const std::string_view file = DownloadFiles[n - 1];
+  return QString::fromLatin1(file.data(), qsizetype(file.size()));
 }
 
 QUrl DownloadServer() { return ConfiguredAddress("Downloads/Server"); }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QUrl>
 
+#include "DownloadFiles.h"
+
 namespace vantor::pictures {
 
-inline constexpr int DownloadablePackCount = 9;
+inline constexpr int DownloadablePackCount = int(DownloadFiles.size());
 // Pack file of download number 1..9; "" for any other number.
 QString DownloadPackFile(int n);
 

@@ -13,6 +13,7 @@
 #include "CardFlight.h"
 #include "ClubListHeader.h"
 #include "GameEnd.h"
+#include "GameSounds.h"
 #include "HandFlow.h"
 #include "LanClient.h"
 #include "LanServer.h"
@@ -339,6 +340,8 @@ void TForm1::ShowGameInfo() {
 std::uint32_t TForm1::ShuffleSeed() {
   return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();
 }
+
+void TForm1::PlaySound(GameSound sound, bool wait) { PlayTableSound(GameSoundName(sound), wait); }
 
 void TForm1::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 

@@ -107,11 +107,12 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   void HandScored(const HandScore& score) override;
   void AllHandsShown() override;
   void ShowGameInfo() override;
-  void PlaySound(std::string_view name, bool wait) override;
+  void PlaySound(GameSound sound, bool wait) override;
   void Wait(int ms) override;
   void ReturnedToMenu() override;
 
   // OptionsHost: the options dialog's changes shown at once.
+  void PlaySound(std::string_view name, bool wait) override;
   void ApplyLanguage() override;
   void ApplyWindowSize() override;
   void ApplyMenuScreen() override;

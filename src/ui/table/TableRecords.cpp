@@ -1,6 +1,7 @@
 // What the end or the abandoning of a game does to the player's records.
 #include "TForm1.h"
 #include "TFormEndGame.h"
+#include "TableSounds.h"
 
 namespace vantor {
 
@@ -19,7 +20,7 @@ void TForm1::RecordClub(const FinishedGame& game) { session_.RecordClub(game); }
 
 void TForm1::ShowEndOfCycle(const FinishedGame& game) {
   const int place = session_.LastOutcome().Place;
-  PlaySound(TFormEndGame::Sound(place), false);
+  PlayTableSound(TFormEndGame::Sound(place), false);
   TFormEndGame form(place, game.ScoreAfter, session_.LanMode(), settings_.GifAnimation, this);
   form.exec();
 }

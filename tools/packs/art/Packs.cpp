@@ -6,6 +6,7 @@
 #include "DeckStyles.h"
 #include "DeckTable.h"
 #include "PictureNames.h"
+#include "RadioPictures.h"
 #include "SvgDeck.h"
 #include "TableCloth.h"
 
@@ -26,7 +27,8 @@ QStringList PackNames() {
           QStringLiteral("QelCards06B"),
           QStringLiteral("QelCards06C"),
           QStringLiteral("QelBackG03"),
-          QStringLiteral("QelCGraph1")};
+          QStringLiteral("QelCGraph1"),
+          QStringLiteral("QelRadio02")};
 }
 
 void AddDeck(PictureList& list, int deck) {
@@ -89,6 +91,7 @@ PictureList PackContents(const QString& pack) {
     AddMenuAnimations(list);
     AddOptionsAnimation(list);
     AddClockPictures(list);
+    AddRadioProgramPictures(list);
   } else if (pack == "QelCards06A" || pack == "QelCards06B" || pack == "QelCards06C") {
     for (int deck = 1; deck < DeckCount; ++deck)
       if (DeckPackFile(deck) == pack + ".dll") AddDeck(list, deck);
@@ -108,6 +111,8 @@ PictureList PackContents(const QString& pack) {
       }
   } else if (pack == "QelCGraph1") {
     AddGraphicsDesign(list);
+  } else if (pack == "QelRadio02") {
+    AddRadioPack(list);
   }
   return list;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace vantor::online {
+
+inline constexpr int NickLimit = 12;
+inline constexpr int CityLimit = 15;
+
+enum class NameCheck {
+  Invalid = 1,
+  Cyrillic = 2,  // valid, with at least one Cyrillic letter
+  Latin = 3,     // valid, without Cyrillic letters
+};
+
+// Nicks and cities: 2 to `limit` characters, each a Latin or Cyrillic letter,
+// a digit or one of "!(),-._@". `text` is UTF-8.
+NameCheck CheckName(std::string_view text, int limit);
+inline bool IsValidName(std::string_view text, int limit) {
+  return CheckName(text, limit) != NameCheck::Invalid;
+}
+// Whether one character may be typed into a nick or a city.
+bool IsNameCharacter(char32_t c);
+
+}  // namespace vantor::online

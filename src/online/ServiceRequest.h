@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ServiceWire.h"
+
+namespace vantor::online {
+
+inline constexpr char UserAgent[] = "QelSpecAccess";
+// No exchange with the service waits longer than this for its reply.
+inline constexpr int ReplyTimeoutMs = 3000;
+
+// One post to the service; the reply is the whole body (code page 1251 on
+// the wire, UTF-8 here), nothing when the exchange failed in any way (no
+// connection, an HTTP error status, the time-out).
+struct ServiceRequest {
+  QString Endpoint;
+  WireRequest Wire;
+};
+
+using Reply = std::optional<std::string>;
+
+// Waits for the reply. Windows keep painting meanwhile, but no click or key
+// reaches the game until the exchange is over.
+Reply Exchange(const ServiceRequest& request);
+// Sends the request and hands the reply to `done` when it arrives.
+void ExchangeInBackground(const ServiceRequest& request, std::function<void(const Reply&)> done);
+
+}  // namespace vantor::online

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "HttpExchange.h"
+#include "ServiceStore.h"
+
+namespace vantor::service {
+
+struct ServiceFolders {
+  std::string Data;   // holds the configuration text "config.txt" (and the SQLite file)
+  std::string Packs;  // the files the downloads serve
+};
+
+inline constexpr char ConfigTextFile[] = "config.txt";
+
+// Maps a request to its reply, knowing no sockets: the server around it and
+// the tests and fuzzers call the same Handle. Safe to call from several
+// threads at once when the store is.
+class ServiceCore {
+ public:
+  ServiceCore(ServiceStore& store, ServiceFolders folders);
+  HttpReply Handle(const HttpRequest& request) const;
+
+ private:
+  HttpReply Route(const HttpRequest& request) const;
+
+  ServiceStore& store_;
+  ServiceFolders folders_;
+};
+
+}  // namespace vantor::service
