@@ -3,13 +3,13 @@
 #include "ClubFiles.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
+#include "MainWindow.h"
+#include "NoticeBox.h"
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "Salute.h"
 #include "SettingsFile.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormLink.h"
 #include "TextCatalogue.h"
 
 int main(int argc, char* argv[]) {
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
   const vantor::SaluteOnButtons salute;
   // A missing pack is reported in the program's message box.
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
-  vantor::TForm1 form;
+  vantor::MainWindow form;
   form.show();
   vantor::PrepareMelody(
       [&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
