@@ -3,6 +3,7 @@
 #include "ClubFiles.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
+#include "GameDriver.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "PictureNotice.h"
@@ -29,7 +30,9 @@ int main(int argc, char* argv[]) {
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::MainWindow form;
   form.show();
-  vantor::PrepareMelody(
-      [&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
+  vantor::PrepareMelody([&form] {
+    const vantor::Table& table = form.Driver().GameTable();
+    return table.StartScreenUp || table.MenuUp;
+  });
   return QApplication::exec();
 }
