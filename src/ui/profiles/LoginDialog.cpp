@@ -322,6 +322,11 @@ void LoginDialog::OkClick() {
   lastTypedName_ = name;
   const QString typed = passwordField_->text();
   if (slot_ == NewPlayerSlot) {
+    // A second profile of the same name would start his count afresh and push out another.
+    if (club_.Profile(name)) {
+      Refuse(texts::InTheClubUseHisOwnButton, nameField_);
+      return;
+    }
     if (typed != repeatField_->text()) {
       Refuse(texts::ThePasswordsDoNotCoincide, passwordField_);
       return;

@@ -8,9 +8,11 @@
 
 #include "ClubBuilder.h"
 #include "ClubFiles.h"
+#include "FontFallbacks.h"
 #include "LoginDialog.h"
 #include "QtPrinters.h"
 #include "SkinButton.h"
+#include "TextCatalogue.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -91,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, "Mr.X                ", "     "}},
         LoginCase{"NewPlayerPasswordsDiffer", 6, "Cleo", "xy", "xz",
                   &texts::ThePasswordsDoNotCoincide, "PasswordField", Nobody},
+        // A club member's name belongs to his own button.
+        LoginCase{"NewPlayerWithAMembersName", 6, "Anna", "", "", &texts::InTheClubUseHisOwnButton,
+                  "NameField", Nobody},
+        LoginCase{"NewPlayerWithAMembersNameAndSpaces", 6, "Bob  ", "xy", "xy",
+                  &texts::InTheClubUseHisOwnButton, "NameField", Nobody},
         LoginCase{"EmptyName", 6, "", "xy", "xy", &texts::IncorrectName, "NameField", Nobody},
         LoginCase{"BlankName", 6, "   ", "", "", &texts::IncorrectName, "NameField", Nobody},
         // The club file keeps names in code page 1251.
@@ -111,6 +118,22 @@ class LoginDialogTest : public testing::Test {
  protected:
   ClubFolder folder{{Profile("Anna", 2.5, 12, 300, "ab")}};
 };
+
+TEST_F(LoginDialogTest, TheRefusalOfAMembersNameFitsItsLineInEveryLanguage) {
+  for (int language = 0; language < LanguageCount; ++language) {
+    SetLanguage(language);
+    InstallFontSubstitutes(CurrentLanguage());
+    LoginDialog form(ClubFileFor(false), NewPlayerSlot, false, {});
+    form.show();
+    form.NameField()->setText("Anna");
+    form.OkButton()->click();
+    const QLabel* line = form.ErrorLine();
+    ASSERT_EQ(line->text(), UiText(texts::InTheClubUseHisOwnButton)) << language;
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width()) << language;
+  }
+  SetLanguage(0);
+  InstallFontSubstitutes(CurrentLanguage());
+}
 
 TEST_F(LoginDialogTest, KnownPlayerSeesHisNameAndTypesOnlyHisPassword) {
   LoginDialog form(ClubFileFor(false), 1, false, "Someone");
