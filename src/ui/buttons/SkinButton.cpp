@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include "TextDrawing.h"
 #include "WindowScale.h"
 
 namespace vantor {
@@ -206,24 +207,31 @@ QColor SkinButton::TextColour() const {
   return fontColor_;
 }
 
-void SkinButton::DrawCaption(QPainter& painter, int h) const {
-  if (text().isEmpty()) return;
-  painter.setFont(font());
-  painter.setPen(TextColour());
+QRect SkinButton::CaptionArea() const {
+  const int h = height();
   QRect area(0, 0, width(), newLook_ ? h : h - 1);
-  int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-  if (margin_ < 0) {
-    flags |= Qt::AlignHCenter;
-  } else {
-    const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-    const int after = h == 30   ? 25
-                      : h == 45 ? 28
-                      : h == 60 ? 30
-                                : Round(1.6 * EndPieceWidth(h)) + 10;
-    area.setLeft(glyphWidth + after);
-    flags |= Qt::AlignLeft;
-  }
-  painter.drawText(area, flags, text());
+  if (margin_ < 0) return area.adjusted(EndPieceWidth(h), 0, -EndPieceWidth(h), 0);
+  const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
+  const int after = h == 30   ? 25
+                    : h == 45 ? 28
+                    : h == 60 ? 30
+                              : Round(1.6 * EndPieceWidth(h)) + 10;
+  area.setLeft(glyphWidth + after);
+  area.setRight(width() - EndPieceWidth(h) - 1);
+  return area;
+}
+
+QFont SkinButton::CaptionFont() const {
+  return FittedFont(font(), text(), CaptionArea().width());
+}
+
+void SkinButton::DrawCaption(QPainter& painter) const {
+  if (text().isEmpty()) return;
+  painter.setFont(CaptionFont());
+  painter.setPen(TextColour());
+  const int flags = Qt::AlignVCenter | Qt::TextSingleLine |
+                    (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+  painter.drawText(CaptionArea(), flags, text());
 }
 
 void SkinButton::DrawFocus(QPainter& painter, int h) const {
@@ -252,7 +260,7 @@ void SkinButton::PaintInto(QPainter& painter, bool down) const {
   DrawEnds(painter, h);
   DrawMiddle(painter, h);
   DrawGlyph(painter, h);
-  DrawCaption(painter, h);
+  DrawCaption(painter);
   if (onDrawButton_) onDrawButton_(const_cast<SkinButton&>(*this), painter, rect(), down);
   DrawFocus(painter, h);
 }

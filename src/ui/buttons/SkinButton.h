@@ -49,6 +49,10 @@ class SkinButton : public QPushButton {
   void SetOnDrawButton(DrawHandler handler) { onDrawButton_ = std::move(handler); }
 
   bool MouseInside() const { return mouseInside_; }
+  // Where the caption goes, and the font it is drawn in: one family for all
+  // its letters, small enough to fit.
+  QRect CaptionArea() const;
+  QFont CaptionFont() const;
   // The button as it paints itself, for tests and for windows that copy it.
   QImage Render() const;
 
@@ -67,7 +71,7 @@ class SkinButton : public QPushButton {
   void DrawEnds(QPainter& painter, int h) const;
   void DrawMiddle(QPainter& painter, int h) const;
   void DrawGlyph(QPainter& painter, int h) const;
-  void DrawCaption(QPainter& painter, int h) const;
+  void DrawCaption(QPainter& painter) const;
   void DrawFocus(QPainter& painter, int h) const;
   QImage Piece(const char* part) const;
   QColor TextColour() const;

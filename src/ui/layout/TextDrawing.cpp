@@ -1,7 +1,10 @@
 #include "TextDrawing.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QStringList>
 
 #include "Settings.h"
@@ -16,7 +19,43 @@ int SlotIndex(const QString& slot) {
   return static_cast<int>(names.indexOf(slot));
 }
 
+bool HasEveryCharacter(const QFont& font, const QString& text) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  if (!raw.isValid()) return false;
+  for (const char32_t c : text.toUcs4()) {
+    if (!QChar::isSpace(c) && !raw.supportsCharacter(c)) return false;
+  }
+  return true;
+}
+
+QFont OneFamilyFont(const QFont& font, const QString& text) {
+  for (const QString& family : QStringList{font.family()} + QFont::substitutes(font.family())) {
+    QFont candidate(font);
+    candidate.setFamily(family);
+    if (HasEveryCharacter(candidate, text)) return candidate;
+  }
+  return font;
+}
+
+QFont ShrunkToFit(QFont font, const QString& text, int width) {
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  font.setPixelSize(pixels);
+  while (pixels > 1 && QFontMetrics(font).horizontalAdvance(text) > width) font.setPixelSize(--pixels);
+  return font;
+}
+
 }  // namespace
+
+QFont FittedFont(const QFont& font, const QString& text, int width) {
+  // Buttons ask on every paint; the font look-ups are slow beside the drawing.
+  static QHash<QString, QFont> fitted;
+  // The substitutes change with the language.
+  const QString key = font.key() + QChar(0x1F) + QFont::substitutes(font.family()).join(',') +
+                      QChar(0x1F) + text + QChar(0x1F) + QString::number(width);
+  if (const auto found = fitted.constFind(key); found != fitted.cend()) return *found;
+  if (fitted.size() > 512) fitted.clear();
+  return fitted[key] = ShrunkToFit(OneFamilyFont(font, text), text, width);
+}
 
 int FontHeight(int n, const QString& slot) {
   const int index = SlotIndex(slot);

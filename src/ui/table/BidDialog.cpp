@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "Bidding.h"
+#include "TextDrawing.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int ButtonWidth = 60;
 constexpr int ButtonHeight = 35;
+// The plain button's frame and the room its style keeps around the text.
+constexpr int PlainButtonPadding = 6;
 // A "1" waits this long for a second digit before it stands as a bid of one.
 constexpr int SecondDigitMs = 700;
 
@@ -48,7 +51,6 @@ BidDialog::BidDialog(QWidget* parent)
     auto* plain = new QPushButton(this);
     plain->setObjectName(QString("PlainBid%1").arg(n, 2, 10, QChar('0')));
     plain->setGeometry(GridCell(n));
-    plain->setFont(ButtonFont(19));
     plain->setAutoDefault(false);
     connect(plain, &QPushButton::clicked, this, [this, n] { Choose(BidOfButton(n)); });
     plainButtons_[n - 1] = plain;
@@ -85,6 +87,8 @@ void BidDialog::Prepare(int partnerBid, bool styled) {
       button->setText(Caption(n));
       button->setEnabled(BidAllowed(partnerBid, BidOfButton(n)));
     }
+    plainButtons_[n - 1]->setFont(
+        FittedFont(ButtonFont(19), Caption(n), GridCell(n).width() - 2 * PlainButtonPadding));
     plainButtons_[n - 1]->setVisible(!styled);
     skinButtons_[n - 1]->setVisible(styled);
   }

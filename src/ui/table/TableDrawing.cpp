@@ -19,6 +19,7 @@ constexpr QRect PointsField{15, 15, 120, 31};
 constexpr QRect TricksField{55, 50, 45, 31};
 constexpr QRect BidField{105, 50, 35, 31};
 constexpr int BoardWidth = 155;
+constexpr int RoundFrameBorder = 12;
 // The code that draws the back of the current deck.
 constexpr CardCode CardBack{'0', '0'};
 
@@ -62,14 +63,15 @@ void TableScreen::DrawSpeechBubble(SeatIndex seat, const QString& text, char col
       pictures::ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
   if (!plate.isNull()) painter.drawImage(box->rect(), plate);
 
-  // The largest of 18, 16 and 14 that fits the plate, never smaller.
-  int size = 18;
+  // The largest of 18, 16 and 14 that fits the plate, smaller only when even 14 does not.
+  const int room = scale_.ScaleSize(150);
+  QFont font;
   for (const int candidate : {18, 16, 14}) {
-    size = candidate;
-    painter.setFont(SlotFont("serif", scale_.ScaleSize(candidate), true));
-    if (painter.fontMetrics().horizontalAdvance(shown) <= scale_.ScaleSize(150)) break;
+    const QFont wanted = SlotFont("serif", scale_.ScaleSize(candidate), true);
+    font = FittedFont(wanted, shown, room);
+    if (font.pixelSize() == wanted.pixelSize()) break;
   }
-  painter.setFont(SlotFont("serif", scale_.ScaleSize(size), true));
+  painter.setFont(font);
   painter.setPen(Qt::white);
   const int top = (box->height() - painter.fontMetrics().height()) / 2;
   DrawCentred(painter, shown, 0, box->width(), top);
@@ -163,9 +165,12 @@ void TableScreen::DrawRoundCounter() {
       painter.drawImage(0, 0, frame);
     }
   }
-  painter.setFont(SlotFont("decor", scale_.ScaleSize(28)));
-  painter.setPen(Qt::blue);
   const QString text = UiText(texts::Round) + " " + QString::number(table_.State.HandNo & 0xFF);
+  // Clear of the frame's gilded border on both sides.
+  const int border = scale_.ScaleSize(RoundFrameBorder);
+  painter.setFont(
+      FittedFont(SlotFont("decor", scale_.ScaleSize(28)), text, roundCounter_->width() - 2 * border));
+  painter.setPen(Qt::blue);
   DrawCentred(painter, text, 0, roundCounter_->width(), scale_.ScaleSize(15));
   roundCounter_->update();
 }

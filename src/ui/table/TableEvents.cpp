@@ -137,7 +137,7 @@ void TableScreen::DrawScoreTable(const HandScore& score) {
       {&texts::NewScore, &score.NewScore},
   };
   const QFont valueFont = SlotFont("decor", scale_.ScaleSize(18));
-  // Labels share the room left of the first value column; long ones are narrowed to fit.
+  // Labels share the room left of the first value column; long ones are made smaller to fit.
   const int labelLeft = scale_.ScaleSize(19);
   painter.setFont(valueFont);
   const int labelRoom =
@@ -145,11 +145,8 @@ void TableScreen::DrawScoreTable(const HandScore& score) {
   painter.setPen(QColor(128, 0, 0));
   for (int k = 0; k < 9; ++k) {
     const int y = scale_.ScaleSize(12 + 2 + 19 * k);
-    QFont labelFont = valueFont;
     const QString label = UiText(*rows[k].first) + ":";
-    const int natural = QFontMetrics(labelFont).horizontalAdvance(label);
-    if (natural > labelRoom) labelFont.setStretch(std::max(50, 100 * labelRoom / natural));
-    painter.setFont(labelFont);
+    painter.setFont(FittedFont(valueFont, label, labelRoom));
     DrawLeft(painter, label, labelLeft, y);
     painter.setFont(valueFont);
     DrawRight(painter, QString::number((*rows[k].second)[2]), scale_.ScaleSize(161), y);
