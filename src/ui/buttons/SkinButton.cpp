@@ -202,7 +202,10 @@ void SkinButton::DrawGlyph(QPainter& painter, int h) const {
 }
 
 QColor SkinButton::TextColour() const {
-  if (!isEnabled() && greyWhenDisabled_) return QColor(192, 192, 192);
+  if (!isEnabled() && greyWhenDisabled_) {
+    // A lightened body is pale: light grey would vanish on it.
+    return lightPercent_ >= 50 ? QColor(60, 60, 60) : QColor(192, 192, 192);
+  }
   if (lightFont_ && mouseInside_) return colorMouse_;
   return fontColor_;
 }
@@ -212,25 +215,20 @@ QRect SkinButton::CaptionArea() const {
   QRect area(0, 0, width(), newLook_ ? h : h - 1);
   if (margin_ < 0) return area.adjusted(EndPieceWidth(h), 0, -EndPieceWidth(h), 0);
   const int glyphWidth = glyph_.isNull() ? 0 : glyph_.width();
-  const int after = h == 30   ? 25
-                    : h == 45 ? 28
-                    : h == 60 ? 30
-                              : Round(1.6 * EndPieceWidth(h)) + 10;
+  const int after = h == 30 ? 25 : h == 45 ? 28 : h == 60 ? 30 : Round(1.6 * EndPieceWidth(h)) + 10;
   area.setLeft(glyphWidth + after);
   area.setRight(width() - EndPieceWidth(h) - 1);
   return area;
 }
 
-QFont SkinButton::CaptionFont() const {
-  return FittedFont(font(), text(), CaptionArea().width());
-}
+QFont SkinButton::CaptionFont() const { return FittedFont(font(), text(), CaptionArea().width()); }
 
 void SkinButton::DrawCaption(QPainter& painter) const {
   if (text().isEmpty()) return;
   painter.setFont(CaptionFont());
   painter.setPen(TextColour());
-  const int flags = Qt::AlignVCenter | Qt::TextSingleLine |
-                    (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+  const int flags =
+      Qt::AlignVCenter | Qt::TextSingleLine | (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
   painter.drawText(CaptionArea(), flags, text());
 }
 

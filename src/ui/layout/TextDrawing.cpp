@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
+#include <QTextLayout>
 
 #include "Settings.h"
 #include "WindowScale.h"
@@ -37,10 +38,19 @@ QFont OneFamilyFont(const QFont& font, const QString& text) {
   return font;
 }
 
+// Measured as it is drawn: shaped, with the fractional advances.
+double DrawnWidth(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line.naturalTextWidth();
+}
+
 QFont ShrunkToFit(QFont font, const QString& text, int width) {
   int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
   font.setPixelSize(pixels);
-  while (pixels > 1 && QFontMetrics(font).horizontalAdvance(text) > width) font.setPixelSize(--pixels);
+  while (pixels > 1 && DrawnWidth(text, font) > width) font.setPixelSize(--pixels);
   return font;
 }
 

@@ -15,6 +15,7 @@
 #include "LanguageTables.h"
 #include "OptionsHost.h"
 #include "PackDownload.h"
+#include "PageSelector.h"
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
 #include "Settings.h"
@@ -30,6 +31,9 @@ constexpr QRect HeaderPlace(5, 5, 490, 48);
 constexpr QRect FlagPlace(390, 120, 100, 68);
 constexpr QRect AnimationPlace(395, 200, 90, 120);
 constexpr QRect PagesPlace(10, 120, 360, 270);
+// Two rows of page buttons between the header's strip and the pages.
+constexpr QRect SelectorPlace(10, 64, 480, 52);
+constexpr int SelectorColumns = 5;
 constexpr QRect OkPlace(390, 355, 90, 30);
 // The frame the options animation stands on when animations are off.
 constexpr int StillFrame = 35;
@@ -95,7 +99,6 @@ OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent) : QDialog(paren
   pages_ = new QTabWidget(this);
   pages_->setObjectName("Pages");
   pages_->setGeometry(PagesPlace);
-  pages_->setUsesScrollButtons(true);
   // Small enough for the longest of the ten languages on a page of 360 x 270.
   QFont pageFont = pages_->font();
   pageFont.setPixelSize(PageFontPixels);
@@ -111,6 +114,8 @@ OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent) : QDialog(paren
     Texted([this, index, title] { pages_->setTabText(index, UiText(*title)); });
   }
   pages_->setCurrentIndex(LastPage());
+  selector_ = new PageSelector(pages_, SelectorColumns, this);
+  selector_->setGeometry(SelectorPlace);
   connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
     if (pages_->widget(page)->objectName() == "PageSaveGames") ShowSaveGames();
   });
@@ -158,6 +163,7 @@ void OptionsDialog::ApplyTexts() {
   header_->SetTitle(UiText(texts::Options));
   for (const auto& setText : texts_) setText();
   FitTexts(pages_);
+  selector_->ShowCaptions();
   ShowSpeedValue();
   for (const auto& [button, pack] : downloadButtons_) {
     button->setToolTip(UiText(texts::Download) + " " + pictures::DownloadPackFile(pack));

@@ -23,6 +23,7 @@ namespace vantor {
 
 class DialogHeader;
 class OptionsHost;
+class PageSelector;
 class SkinButton;
 
 // The options dialog: nine pages of choices, each taking effect at once
@@ -35,6 +36,7 @@ class OptionsDialog : public QDialog {
   ~OptionsDialog() override;
 
   QTabWidget* Pages() const { return pages_; }
+  PageSelector* Selector() const { return selector_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,6 +93,7 @@ class OptionsDialog : public QDialog {
   QLabel* animation_ = nullptr;
   QMovie* animationMovie_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  PageSelector* selector_ = nullptr;
   SkinButton* ok_ = nullptr;
 
   // General.

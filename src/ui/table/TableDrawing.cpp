@@ -168,8 +168,8 @@ void TableScreen::DrawRoundCounter() {
   const QString text = UiText(texts::Round) + " " + QString::number(table_.State.HandNo & 0xFF);
   // Clear of the frame's gilded border on both sides.
   const int border = scale_.ScaleSize(RoundFrameBorder);
-  painter.setFont(
-      FittedFont(SlotFont("decor", scale_.ScaleSize(28)), text, roundCounter_->width() - 2 * border));
+  painter.setFont(FittedFont(SlotFont("decor", scale_.ScaleSize(28)), text,
+                             roundCounter_->width() - 2 * border));
   painter.setPen(Qt::blue);
   DrawCentred(painter, text, 0, roundCounter_->width(), scale_.ScaleSize(15));
   roundCounter_->update();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "SkinButton.h"
 
@@ -105,6 +106,41 @@ TEST_F(SkinButtonTest, DisabledTextIsGreyOnlyWhenAsked) {
   button.SetGreyWhenDisabled(true);
   EXPECT_FALSE(has(qRgb(255, 255, 255)));
   EXPECT_TRUE(has(qRgb(192, 192, 192)));
+}
+
+double Luminance(QRgb colour) {
+  auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+         0.0722 * channel(qBlue(colour));
+}
+
+// A disabled caption stays readable on every body, pale or not: a contrast of
+// at least 3 to 1 between the text and the button behind it.
+TEST_F(SkinButtonTest, DisabledTextStaysReadableOnItsBody) {
+  for (const int light : {0, 50}) {
+    for (const ButtonScheme scheme :
+         {ButtonScheme::DRed, ButtonScheme::DBlue, ButtonScheme::DCards}) {
+      SkinButton button(QString(6, QChar(0x2588)), nullptr);
+      button.resize(200, 30);
+      QFont font("DejaVu Sans");
+      font.setPixelSize(20);
+      button.setFont(font);
+      button.SetScheme(scheme);
+      button.SetLightPercent(light);
+      button.SetGreyWhenDisabled(true);
+      button.setEnabled(false);
+      const QRgb text = button.Render().pixel(100, 15);
+      button.setText(QString());
+      const QRgb body = button.Render().pixel(100, 15);
+      const double lighter = std::max(Luminance(text), Luminance(body));
+      const double darker = std::min(Luminance(text), Luminance(body));
+      EXPECT_GE((lighter + 0.05) / (darker + 0.05), 3.0)
+          << "light " << light << " scheme " << static_cast<int>(scheme);
+    }
+  }
 }
 
 TEST_F(SkinButtonTest, LighteningFiftyMakesTheButtonPale) {

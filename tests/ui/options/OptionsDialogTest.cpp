@@ -4,6 +4,7 @@
 #include <QFontComboBox>
 #include <QLabel>
 #include <QMovie>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "DrawnText.h"
 #include "OptionsFixture.h"
+#include "PageSelector.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
@@ -88,6 +91,28 @@ TEST_F(OptionsDialog, LanguageChangesTheDialogAndTheWindowAtOnce) {
   EXPECT_EQ(Dialog->windowTitle(), UiText(texts::Options));
   EXPECT_EQ(Form.findChild<SkinButton*>("OptionsButton")->text(), UiText(texts::Options));
   EXPECT_EQ(Find<QCheckBox>("CheckBoxSound")->text(), UiText(texts::Sound));
+}
+
+// Every page's caption is shown whole, in one font, in every language, and
+// its button opens the page.
+TEST_F(OptionsDialog, EveryPageCaptionIsShownWholeInEveryLanguage) {
+  Open();
+  auto* languages = Find<QComboBox>("ComboBoxLanguage");
+  for (int language = 0; language < LanguageCount; ++language) {
+    Choose(languages, language);
+    for (int page = 0; page < Dialog->Pages()->count(); ++page) {
+      QPushButton* button = Dialog->Selector()->PageButton(page);
+      ASSERT_TRUE(button->isVisibleTo(Dialog.get()));
+      EXPECT_EQ(button->text(), Dialog->Pages()->tabText(page));
+      const testing_support::DrawnText shown =
+          testing_support::LayOut(button->text(), button->font());
+      EXPECT_EQ(shown.Fonts, 1) << language << " " << page;
+      EXPECT_LE(shown.Width, button->width() - 8) << language << " " << page;
+      EXPECT_GE(button->font().pixelSize(), 9) << language << " " << page;
+      button->click();
+      EXPECT_EQ(Dialog->Pages()->currentIndex(), page);
+    }
+  }
 }
 
 // Only the sizes the screen can hold are offered; any but the small window
