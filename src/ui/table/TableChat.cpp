@@ -94,6 +94,7 @@ void TableScreen::DrawChatStrip() {
 }
 
 bool TableScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) return OnACard(watched, event);
   if (watched == chatLine_ && event->type() == QEvent::KeyPress) {
     // Enter sends the line and goes no further: on the table it would press "To Begin" or "Ok".
     const int key = static_cast<QKeyEvent*>(event)->key();

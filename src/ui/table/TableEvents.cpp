@@ -1,3 +1,4 @@
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
@@ -184,6 +185,16 @@ void TableScreen::HandMouseMove(QMouseEvent* event) {
   const int slot = CardUnderMouse(handPositions_[3], look_.CardSize().width(), state.Hands[4],
                                   event->position().toPoint().x());
   handBoxes_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
+}
+
+bool TableScreen::OnACard(QObject* watched, QEvent* event) const {
+  const QPoint at = static_cast<QContextMenuEvent*>(event)->pos();
+  for (int seat = 1; seat <= SeatCount; ++seat) {
+    if (watched != handBoxes_[seat - 1]) continue;
+    return CardUnderMouse(handPositions_[seat - 1], look_.CardSize().width(),
+                          table_.State.Hands[seat], at.x()) != 0;
+  }
+  return false;
 }
 
 void TableScreen::TrickAreaMouseUp(QMouseEvent* event) {

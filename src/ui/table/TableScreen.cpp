@@ -71,8 +71,10 @@ void TableScreen::CreateControls() {
   };
   for (int seat = 1; seat <= SeatCount; ++seat) {
     handBoxes_[seat - 1] = box(QString("HandBox%1").arg(seat));
-    // A right click on a card speaks it; the popup menu belongs to the bare table.
-    handBoxes_[seat - 1]->setContextMenuPolicy(Qt::PreventContextMenu);
+    // A right click on a card speaks it; the popup menu belongs to the bare table,
+    // which a hand's box also is beside its cards.
+    handBoxes_[seat - 1]->setContextMenuPolicy(Qt::DefaultContextMenu);
+    handBoxes_[seat - 1]->installEventFilter(this);
     speechBubbles_[seat - 1] = box(QString("SpeechBubble%1").arg(seat));
   }
   handBoxes_[3]->setMouseTracking(true);
@@ -81,7 +83,6 @@ void TableScreen::CreateControls() {
   scoreBoards_[0] = box("ScoreBoard1");
   scoreBoards_[1] = box("ScoreBoard2");
   trickArea_ = box("TrickArea");
-  trickArea_->setContextMenuPolicy(Qt::PreventContextMenu);
   connect(trickArea_, &PictureBox::MouseUp, this, &TableScreen::TrickAreaMouseUp);
   roundCounter_ = box("RoundCounter");
   messageArea_ = box("MessageArea");

@@ -94,6 +94,8 @@ class TableScreen : public QWidget, public TableEffects {
   void DrawChatStrip();
   // The chat button's hidden digits; true when the key was one of them.
   bool ChatButtonKey(QKeyEvent* event);
+  // Whether a context menu event on a hand's box is on one of its cards.
+  bool OnACard(QObject* watched, QEvent* event) const;
   void HumanBidChosen(int bid);
   void HandMouseUp(QMouseEvent* event);
   void HandMouseMove(QMouseEvent* event);

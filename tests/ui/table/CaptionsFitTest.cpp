@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTimer>
 
 #include "ClubBuilder.h"
 #include "DrawnText.h"
 #include "FontFallbacks.h"
 #include "GameDriver.h"
-#include "LoginDialog.h"
 #include "MainWindow.h"
 #include "MenuScreen.h"
+#include "PersonMoves.h"
 #include "PictureBox.h"
 #include "SkinButton.h"
 #include "TableScreen.h"
@@ -118,13 +115,7 @@ TEST_P(CaptionsFitTest, EveryCaptionFitsItsPlaceInOneFont) {
         "size " + std::to_string(GetParam()) + ", language " + std::to_string(language);
     ExpectButtonsFit(form.Menu(), "menu, " + where);
 
-    QTimer::singleShot(0, [] {
-      auto* login = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(login, nullptr);
-      login->NameField()->setText("Tester");
-      login->OkButton()->click();
-    });
-    form.findChild<SkinButton*>("NewPlayerButton")->click();
+    testing_support::PressNewPlayer(form, "Tester");
     ASSERT_TRUE(form.Driver().GameTable().State.GameRunning) << where;
     ExpectButtonsFit(form.TableView(), "table, " + where);
     ExpectRoundCounterInsideItsFrame(form, where);

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "BidDialog.h"
 #include "Bidding.h"
 #include "ComputerBid.h"
 #include "GameDriver.h"
+#include "LoginDialog.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
+#include "SkinButton.h"
 #include "TableScreen.h"
 
 namespace vantor::testing_support {
+
+// "New Player" on the menu, a name in the login window and "Ok": the first hand is dealt.
+inline void PressNewPlayer(MainWindow& form, const QString& name) {
+  QTimer::singleShot(0, [name] {
+    auto* login = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(login, nullptr);
+    login->NameField()->setText(name);
+    login->OkButton()->click();
+  });
+  form.findChild<SkinButton*>("NewPlayerButton")->click();
+}
 
 // A left click on a card of the person's hand.
 inline void ClickCard(MainWindow& form, int slot) {

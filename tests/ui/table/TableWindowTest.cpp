@@ -59,15 +59,7 @@ class TableWindowTest : public testing::Test {
 
   const TableState& State() const { return form.Driver().GameTable().State; }
 
-  void PressNewPlayer(const QString& name) {
-    QTimer::singleShot(0, [name] {
-      auto* login = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(login, nullptr);
-      login->NameField()->setText(name);
-      login->OkButton()->click();
-    });
-    form.findChild<SkinButton*>("NewPlayerButton")->click();
-  }
+  void PressNewPlayer(const QString& name) { testing_support::PressNewPlayer(form, name); }
 
   void ClickCard(int slot) { testing_support::ClickCard(form, slot); }
 
