@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <vector>
 
+#include "CourtDrawings.h"
+
 namespace vantor::art {
 namespace {
 
@@ -147,6 +149,15 @@ void DrawOrnament(QPainter& painter, const FaceStyle& style, QSizeF card) {
 }  // namespace
 
 FaceStyle ClassicalStyle() { return FaceStyle{}; }
+
+void DrawCourtHalf(QPainter& painter, const FaceStyle& style, int suit, int rank, double height) {
+  switch (style.Drawing) {
+    case CourtDrawing::Classic: DrawClassicCourt(painter, style, suit, rank, height); break;
+    case CourtDrawing::Flat: DrawFlatCourt(painter, style, suit, rank, height); break;
+    case CourtDrawing::Silhouette: DrawSilhouetteCourt(painter, style, suit, rank, height); break;
+    case CourtDrawing::Geometric: DrawGeometricCourt(painter, style, suit, rank, height); break;
+  }
+}
 
 QImage DrawFace(const FaceStyle& style, int suit, int rank, QSize size, bool small) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);

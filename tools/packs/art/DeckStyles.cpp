@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "DeckTable.h"
+
 namespace vantor::art {
 namespace {
 
@@ -50,6 +52,34 @@ const std::map<int, const char*> svgDecks{
     {46, "svg-tigullio-international/tigullio-international.svgz"},
 };
 
+// The court drawing of deck 0..47: C classic, F flat, S silhouette, G
+// geometric, - drawn from an SVG deck (classic when that is missing). Neighbours
+// in the deck selector differ.
+constexpr char courtDrawings[] = "CC--S-GF--CGS--CFCGSFGSCFSGF--C--S-GCFGS-CFSGF-C";
+static_assert(sizeof(courtDrawings) == pictures::DeckCount + 1);
+
+// A court drawing with the index font and pip cut that go with it.
+void Drawn(FaceStyle& s, char drawing) {
+  switch (drawing) {
+    case 'F':
+      s.Drawing = CourtDrawing::Flat;
+      s.IndexFont = QStringLiteral("DejaVu Sans");
+      s.Shapes = SuitShapes::FrenchRounded;
+      break;
+    case 'S':
+      s.Drawing = CourtDrawing::Silhouette;
+      s.IndexFont = QStringLiteral("Noto Serif CJK SC");
+      s.Shapes = SuitShapes::FrenchSlender;
+      break;
+    case 'G':
+      s.Drawing = CourtDrawing::Geometric;
+      s.IndexFont = QStringLiteral("DejaVu Sans Mono");
+      s.Shapes = SuitShapes::FrenchGeometric;
+      break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 QString SvgDeckFile(int deck) {
@@ -61,11 +91,12 @@ QString SvgDeckFile(int deck) {
 
 FaceStyle DeckStyle(int deck) {
   FaceStyle s;
+  // The national decks below put their own suit signs over the French cut.
+  if (deck >= 0 && deck < pictures::DeckCount) Drawn(s, courtDrawings[deck]);
   switch (deck) {
     case 1:   // Medieval-1: parchment, gothic reds and greens
     case 23:  // Medieval-2: the same workshop, darker inks
       s.Paper = deck == 1 ? QColor(250, 240, 215) : QColor(240, 228, 200);
-      s.IndexFont = QStringLiteral("DejaVu Serif");
       s.IndexItalic = deck == 23;
       TwoColours(s, QColor(160, 20, 20), QColor(30, 40, 30));
       Palette(s, QColor(150, 25, 30), QColor(30, 90, 50), QColor(210, 170, 60), QColor(90, 50, 20));
@@ -131,7 +162,6 @@ FaceStyle DeckStyle(int deck) {
       break;
     case 16:  // Big Ben: navy and red, bold sans indices
     case 27:  // USSR: red and gold
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       TwoColours(s, deck == 16 ? QColor(200, 20, 40) : QColor(200, 0, 0), QColor(20, 30, 70));
       Palette(s, deck == 16 ? QColor(20, 40, 110) : QColor(190, 10, 10),
               deck == 16 ? QColor(190, 20, 40) : QColor(60, 60, 60), QColor(240, 200, 40),
@@ -148,7 +178,6 @@ FaceStyle DeckStyle(int deck) {
       break;
     case 18:  // Large Print London: large indices and pips
     case 35:  // For solitaires: large indices, clean paper
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       s.IndexScale = 1.3;
       s.PipScale = 1.15;
       TwoColours(s, QColor(220, 0, 0), Black);
@@ -175,7 +204,6 @@ FaceStyle DeckStyle(int deck) {
                   QColor(30, 60, 170));
       Palette(s, QColor(230, 120, 0), QColor(30, 130, 40), QColor(250, 220, 80),
               QColor(110, 60, 20));
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       s.Ornament = 1;
       s.OrnamentColour = QColor(120, 170, 90);
       break;
@@ -189,11 +217,11 @@ FaceStyle DeckStyle(int deck) {
       break;
     case 24:  // Doods: bright toy colours, round letters
       s.Paper = QColor(255, 253, 235);
+      s.IndexFont = QStringLiteral("Comic Neue");
       FourColours(s, QColor(235, 50, 60), QColor(250, 140, 0), QColor(40, 150, 60),
                   QColor(40, 80, 200));
       Palette(s, QColor(250, 140, 0), QColor(40, 150, 200), QColor(255, 230, 60),
               QColor(150, 80, 30));
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       s.Ornament = 2;
       s.OrnamentColour = QColor(250, 190, 60);
       s.CourtVariant = 3;
@@ -213,7 +241,6 @@ FaceStyle DeckStyle(int deck) {
       TwoColours(s, QColor(235, 40, 140), QColor(10, 10, 10));
       Palette(s, QColor(20, 20, 20), QColor(235, 60, 150), QColor(250, 250, 250),
               QColor(200, 150, 60));
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       s.CourtVariant = 1;
       break;
     case 30:  // Skat tournament: French signs in the German colours
@@ -222,7 +249,6 @@ FaceStyle DeckStyle(int deck) {
       Palette(s, QColor(200, 20, 20), QColor(20, 120, 40), QColor(240, 190, 30),
               QColor(90, 60, 30));
       Letters(s, "B", "D", "K", "A");
-      s.IndexFont = QStringLiteral("DejaVu Sans");
       break;
     case 33:  // Diana: teal and silver
       TwoColours(s, QColor(180, 30, 60), QColor(20, 70, 80));
@@ -288,7 +314,6 @@ FaceStyle DeckStyle(int deck) {
       s.Ornament = variant == 0 ? 1 : variant == 1 ? 0 : variant == 2 ? 2 : 3;
       s.OrnamentColour = robes[variant];
       s.CourtVariant = variant;
-      s.IndexFont = variant % 2 ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
       break;
     }
     case 45:  // Chinese: red and gold lacquer

@@ -19,6 +19,10 @@ struct CourtPalette {
   QColor Backdrop{255, 255, 255};
 };
 
+// How the court figures are drawn; each way brings its own index font and
+// cut of the French pips (see DeckStyles).
+enum class CourtDrawing { Classic, Flat, Silhouette, Geometric };
+
 // Everything that tells one deck's faces from another's.
 struct FaceStyle {
   QColor Paper{255, 255, 255};
@@ -31,8 +35,9 @@ struct FaceStyle {
   // Index letters of jack, queen, king, ace.
   std::array<QString, 4> CourtLetters{QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K"),
                                       QStringLiteral("A")};
+  CourtDrawing Drawing = CourtDrawing::Classic;
   CourtPalette Court;
-  int CourtVariant = 0;  // 0..3: crowns, hair and robe cuts
+  int CourtVariant = 0;  // 0..3: crowns, hair and robe cuts of the classic figures
   int Ornament = 0;      // 0 plain, 1 inner frame line, 2 corner flourishes, 3 tinted paper pattern
   QColor OrnamentColour{180, 150, 90};
   double PipScale = 1.0;

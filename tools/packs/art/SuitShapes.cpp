@@ -1,6 +1,7 @@
 #include "SuitShapes.h"
 
 #include <QPainter>
+#include <QTransform>
 
 namespace vantor::art {
 namespace {
@@ -61,6 +62,106 @@ QPainterPath Club() {
   p.addEllipse(QPointF(50, 52), 12, 12);
   p.setFillRule(Qt::WindingFill);
   return p.simplified().united(Stem());
+}
+
+// The rounded cut: full lobes, a cushion for the diamond, a short stem.
+QPainterPath RoundHeart() {
+  QPainterPath p;
+  p.moveTo(50, 92);
+  p.cubicTo(20, 70, 2, 52, 2, 32);
+  p.cubicTo(2, 6, 40, 4, 50, 24);
+  p.cubicTo(60, 4, 98, 6, 98, 32);
+  p.cubicTo(98, 52, 80, 70, 50, 92);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath Cushion() {
+  QPainterPath p;
+  p.moveTo(50, 2);
+  p.quadTo(84, 16, 92, 50);
+  p.quadTo(84, 84, 50, 98);
+  p.quadTo(16, 84, 8, 50);
+  p.quadTo(16, 16, 50, 2);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath ShortStem() {
+  QPainterPath p;
+  p.moveTo(44, 66);
+  p.quadTo(44, 88, 30, 98);
+  p.lineTo(70, 98);
+  p.quadTo(56, 88, 56, 66);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath Turned(const QPainterPath& path, double shiftY = 0) {
+  return QTransform().translate(50, 50 + shiftY).rotate(180).translate(-50, -50).map(path);
+}
+
+QPainterPath Rounded(int suit) {
+  if (suit == 1) return RoundHeart();
+  if (suit == 2) return Cushion();
+  QPainterPath top;
+  if (suit == 3) {
+    top.addEllipse(QPointF(50, 26), 24, 24);
+    top.addEllipse(QPointF(25, 58), 24, 24);
+    top.addEllipse(QPointF(75, 58), 24, 24);
+    top.addEllipse(QPointF(50, 52), 14, 14);
+    top.setFillRule(Qt::WindingFill);
+    top = top.simplified();
+  } else {
+    top = QTransform().translate(0, -8).map(Turned(RoundHeart()));
+  }
+  return top.united(ShortStem());
+}
+
+// The geometric cut: squares, circles and triangles.
+QPainterPath SquareHeart() {
+  QPainterPath p;
+  p.moveTo(50, 95);
+  p.lineTo(14, 59);
+  p.lineTo(50, 23);
+  p.lineTo(86, 59);
+  p.closeSubpath();
+  QPainterPath lobes;
+  lobes.addEllipse(QPointF(32, 41), 25.5, 25.5);
+  lobes.addEllipse(QPointF(68, 41), 25.5, 25.5);
+  return p.united(lobes);
+}
+
+QPainterPath Triangle(QPointF a, QPointF b, QPointF c) {
+  QPainterPath p;
+  p.moveTo(a);
+  p.lineTo(b);
+  p.lineTo(c);
+  p.closeSubpath();
+  return p;
+}
+
+QPainterPath Geometric(int suit) {
+  if (suit == 1) return QTransform().translate(0, -6).map(SquareHeart());
+  if (suit == 2) {
+    QPainterPath p;
+    p.moveTo(50, 0);
+    p.lineTo(86, 50);
+    p.lineTo(50, 100);
+    p.lineTo(14, 50);
+    p.closeSubpath();
+    return p;
+  }
+  const QPainterPath stem = Triangle(QPointF(50, 58), QPointF(30, 100), QPointF(70, 100));
+  if (suit == 3) {
+    QPainterPath leaves;
+    leaves.addEllipse(QPointF(50, 24), 21, 21);
+    leaves.addEllipse(QPointF(27, 60), 21, 21);
+    leaves.addEllipse(QPointF(73, 60), 21, 21);
+    leaves.setFillRule(Qt::WindingFill);
+    return leaves.simplified().united(stem);
+  }
+  return QTransform().translate(0, -10).map(Turned(SquareHeart())).united(stem);
 }
 
 // German suits: hearts, bells, acorns, leaves.
@@ -163,6 +264,11 @@ QPainterPath SuitPath(int suit, SuitShapes shapes) {
       return suit == 1 ? Heart() : suit == 2 ? Bell() : suit == 3 ? Acorn() : Leaf();
     case SuitShapes::Spanish:
       return suit == 1 ? Cup() : suit == 2 ? Coin() : suit == 3 ? Baton() : Sword();
+    case SuitShapes::FrenchRounded: return Rounded(suit);
+    case SuitShapes::FrenchGeometric: return Geometric(suit);
+    case SuitShapes::FrenchSlender:
+      return QTransform().translate(50, 0).scale(0.78, 1).translate(-50, 0).map(
+          SuitPath(suit, SuitShapes::French));
     case SuitShapes::French: break;
   }
   return suit == 1 ? Heart() : suit == 2 ? Diamond() : suit == 3 ? Club() : Spade();
@@ -178,7 +284,7 @@ void DrawPip(QPainter& painter, const QRectF& box, int suit, SuitShapes shapes,
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
   painter.drawPath(SuitPath(suit, shapes));
-  if (shapes != SuitShapes::French) {
+  if (shapes == SuitShapes::German || shapes == SuitShapes::Spanish) {
     // National symbols carry a dark outline so their shapes read at pip size.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour.darker(220), 3.0));

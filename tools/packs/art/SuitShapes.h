@@ -8,9 +8,10 @@ class QPainter;
 
 namespace vantor::art {
 
-// How the four suits look: the French symbols, or the symbols of other
-// national packs standing in for them (hearts, diamonds, clubs, spades order).
-enum class SuitShapes { French, German, Spanish };
+// How the four suits look: the French symbols in one of their cuts, or the
+// symbols of other national packs standing in for them (hearts, diamonds,
+// clubs, spades order).
+enum class SuitShapes { French, FrenchRounded, FrenchGeometric, FrenchSlender, German, Spanish };
 
 // Suit 1..4: hearts, diamonds, clubs, spades. The outline of one pip in a
 // 100 x 100 box, point upwards.

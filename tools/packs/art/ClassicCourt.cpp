@@ -2,12 +2,10 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "CardFace.h"
+#include "CourtDrawings.h"
 
 namespace vantor::art {
 namespace {
-
-constexpr int Jack = 10, Queen = 11, King = 12;
 
 struct Figure {
   double height;  // of the half box, in units
@@ -18,14 +16,6 @@ struct Figure {
 
 QPen Outline(const FaceStyle& style) {
   return QPen(style.Court.Line, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// Red suits wear the first robe colour, black suits the second.
-QColor MainRobe(const FaceStyle& style, int suit) {
-  return suit <= 2 ? style.Court.RobeA : style.Court.RobeB;
-}
-QColor OtherRobe(const FaceStyle& style, int suit) {
-  return suit <= 2 ? style.Court.RobeB : style.Court.RobeA;
 }
 
 void DrawWeapon(QPainter& painter, const FaceStyle& style, int rank, const Figure& f) {
@@ -298,7 +288,8 @@ void DrawHeldItem(QPainter& painter, const FaceStyle& style, int suit, int rank,
 
 }  // namespace
 
-void DrawCourtHalf(QPainter& painter, const FaceStyle& style, int suit, int rank, double height) {
+void DrawClassicCourt(QPainter& painter, const FaceStyle& style, int suit, int rank,
+                      double height) {
   Figure f;
   f.height = height;
   f.headY = height * 0.37;
