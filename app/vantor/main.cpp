@@ -4,14 +4,14 @@
 #include "ClubLines.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
+#include "MainWindow.h"
+#include "NoticeBox.h"
 #include "OnlineSteps.h"
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "Salute.h"
 #include "SettingsFile.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormLink.h"
 #include "TextCatalogue.h"
 
 int main(int argc, char* argv[]) {
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   const vantor::SaluteOnButtons salute;
   // A missing pack is reported in the program's message box.
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
-  vantor::TForm1 form;
+  vantor::MainWindow form;
   form.show();
   // Nothing here waits for the online service: a dead one costs nothing.
   const auto club = vantor::ClubFileFor(false).Read();

@@ -13,7 +13,7 @@
 
 #include "CardFlight.h"
 #include "FlightOverlay.h"
-#include "TSprite.h"
+#include "FlyingCard.h"
 
 namespace vantor {
 namespace {
@@ -74,7 +74,7 @@ void FlightStep(benchmark::State& state) {
   QImage work = background.copy();
   overlay.Begin(work);
   overlay.Show(work.rect());
-  TSprite sprite(300, Ace, 296, 371, 200, cards);
+  FlyingCard sprite(300, Ace, 296, 371, 200, cards);
   QPainter painter(&work);
   int x = 300;
   for (auto _ : state) {

@@ -30,19 +30,19 @@ std::string RatingText(double rating) {
   return result;
 }
 
-TCount FillGameInfo(const TableState& state, const TableSeating& seating, double rating) {
-  TCount count;
+GameInfo FillGameInfo(const TableState& state, const TableSeating& seating, double rating) {
+  GameInfo count;
   const int inCycle = state.GamesCounter % CycleLength;
-  count.Count_KonAll = std::to_string(state.GamesCounter);
-  count.Count_KonCur =
+  count.GamesPlayed = std::to_string(state.GamesCounter);
+  count.CycleRound =
       seating.TournamentMode ? "-" : std::to_string(inCycle == 0 ? CycleLength : inCycle);
-  count.Count_ScoBeg = std::to_string(state.ScoreBefore);
-  count.Count_ScoCur = std::to_string(state.GameResult);
-  count.Count_ScoAll = std::to_string(state.ScoreBefore + state.GameResult);
-  count.Count_ReiBeg = RatingText(rating);
-  count.Count_ReiCur = seating.TournamentMode
-                           ? "?"
-                           : RatingText(RatingAfter(state.GamesCounter, state.GameResult, rating));
+  count.ScoreBefore = std::to_string(state.ScoreBefore);
+  count.ScoreNow = std::to_string(state.GameResult);
+  count.ScoreTotal = std::to_string(state.ScoreBefore + state.GameResult);
+  count.RatingBefore = RatingText(rating);
+  count.RatingNow = seating.TournamentMode
+                        ? "?"
+                        : RatingText(RatingAfter(state.GamesCounter, state.GameResult, rating));
   return count;
 }
 

@@ -19,18 +19,18 @@ double RatingAfter(int games, int result, double rating);
 std::string RatingText(double rating);
 
 // The seven values of the game information window.
-struct TCount {
-  std::string Count_KonAll;  // "General number of game:"
-  std::string Count_KonCur;  // "Number of round in a current cycle:"
-  std::string Count_ScoBeg;  // "The initial score:"
-  std::string Count_ScoCur;  // "The current score:"
-  std::string Count_ScoAll;  // "The general score:"
-  std::string Count_ReiBeg;  // "The initial rating:"
-  std::string Count_ReiCur;  // "The current rating:"
+struct GameInfo {
+  std::string GamesPlayed;   // "General number of game:"
+  std::string CycleRound;    // "Number of round in a current cycle:"
+  std::string ScoreBefore;   // "The initial score:"
+  std::string ScoreNow;      // "The current score:"
+  std::string ScoreTotal;    // "The general score:"
+  std::string RatingBefore;  // "The initial rating:"
+  std::string RatingNow;     // "The current rating:"
 };
 
 // `rating` is the player's rating before this game.
-TCount FillGameInfo(const TableState& state, const TableSeating& seating, double rating);
+GameInfo FillGameInfo(const TableState& state, const TableSeating& seating, double rating);
 
 void PlayResultSound(TableEffects& effects, int result);
 

@@ -26,7 +26,7 @@ bool AgainstComputer(const TableSeating& seating);
 
 enum class ActionCaption { ToBegin, Ok, NextGame };
 
-// What the window shows of Button7, Button8 and Timer1; the hand flow sets
+// What the window shows of the action and exit buttons and the tick timer; the hand flow sets
 // it, the window mirrors it after every call.
 struct TableControls {
   bool Visible = false;

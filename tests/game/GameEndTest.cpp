@@ -49,21 +49,21 @@ TEST(GameInfo, ShowsCountsScoresAndRatings) {
   state.GamesCounter = 40;
   state.ScoreBefore = 300;
   state.GameResult = -100;
-  const TCount count = FillGameInfo(state, TableSeating{}, 2.0);
-  EXPECT_EQ(count.Count_KonAll, "40");
-  EXPECT_EQ(count.Count_KonCur, "20");  // the last game of a cycle is its twentieth
-  EXPECT_EQ(count.Count_ScoBeg, "300");
-  EXPECT_EQ(count.Count_ScoCur, "-100");
-  EXPECT_EQ(count.Count_ScoAll, "200");
-  EXPECT_EQ(count.Count_ReiBeg, "  2,00");
-  EXPECT_EQ(count.Count_ReiCur, "  1,90");  // (39 * 2 - 2) / 40
+  const GameInfo count = FillGameInfo(state, TableSeating{}, 2.0);
+  EXPECT_EQ(count.GamesPlayed, "40");
+  EXPECT_EQ(count.CycleRound, "20");  // the last game of a cycle is its twentieth
+  EXPECT_EQ(count.ScoreBefore, "300");
+  EXPECT_EQ(count.ScoreNow, "-100");
+  EXPECT_EQ(count.ScoreTotal, "200");
+  EXPECT_EQ(count.RatingBefore, "  2,00");
+  EXPECT_EQ(count.RatingNow, "  1,90");  // (39 * 2 - 2) / 40
 
   state.GamesCounter = 41;
-  EXPECT_EQ(FillGameInfo(state, TableSeating{}, 2.0).Count_KonCur, "1");
+  EXPECT_EQ(FillGameInfo(state, TableSeating{}, 2.0).CycleRound, "1");
   TableSeating tournament;
   tournament.TournamentMode = true;
-  EXPECT_EQ(FillGameInfo(state, tournament, 2.0).Count_KonCur, "-");
-  EXPECT_EQ(FillGameInfo(state, tournament, 2.0).Count_ReiCur, "?");
+  EXPECT_EQ(FillGameInfo(state, tournament, 2.0).CycleRound, "-");
+  EXPECT_EQ(FillGameInfo(state, tournament, 2.0).RatingNow, "?");
 }
 
 class EndGameTest : public testing::Test {

@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "TFormLink.h"
+#include "NoticeBox.h"
 
 namespace vantor::testing_support {
 
 NoticeWatch::NoticeWatch() {
   timer_.setInterval(5);
   QObject::connect(&timer_, &QTimer::timeout, [this] {
-    auto* box = qobject_cast<TFormLink*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<NoticeBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     QStringList lines;
     for (int line = 1; line <= 3; ++line) {

@@ -54,36 +54,36 @@ std::vector<QRgb> LargerTable(unsigned secondRow, unsigned first, unsigned peak,
 
 }  // namespace
 
-int HeightOf(THeightSB height) {
+int HeightOf(ButtonShading height) {
   switch (height) {
-    case THeightSB::D45: return 45;
-    case THeightSB::D60: return 60;
+    case ButtonShading::D45: return 45;
+    case ButtonShading::D60: return 60;
     default: return 30;
   }
 }
 
-QRgb Recolour(QRgb pixel, TColorSB scheme, int lightPercent, bool orva) {
+QRgb Recolour(QRgb pixel, ButtonScheme scheme, int lightPercent, bool newLook) {
   int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
   const bool nearRed = std::sqrt((r - 255.0) * (r - 255.0) + g * g + b * b) < 180.0;
-  const bool changes = !orva || nearRed;
+  const bool changes = !newLook || nearRed;
   switch (scheme) {
-    case TColorSB::DRed: break;
-    case TColorSB::DGreen: std::swap(r, g); break;
-    case TColorSB::DBlue:
+    case ButtonScheme::DRed: break;
+    case ButtonScheme::DGreen: std::swap(r, g); break;
+    case ButtonScheme::DBlue:
       r = qBlue(pixel);
       g = b = qRed(pixel);
       break;
-    case TColorSB::DNavy: std::swap(r, b); break;
-    case TColorSB::DYellow: g = r; break;
-    case TColorSB::DViolet: b = r; break;
-    case TColorSB::DOrang:
+    case ButtonScheme::DNavy: std::swap(r, b); break;
+    case ButtonScheme::DYellow: g = r; break;
+    case ButtonScheme::DViolet: b = r; break;
+    case ButtonScheme::DOrang:
       if (g < r && b < r) {
         b = Round(0.7 * b);
         g = b + Round(0.4 * (r - b));
       }
       break;
-    case TColorSB::DCards:
-      if (!orva) {
+    case ButtonScheme::DCards:
+      if (!newLook) {
         const int red = r;
         r = Round(0.7 * red);
         g = 0;
@@ -138,30 +138,30 @@ int EndPieceWidth(int height) {
   return Round(static_cast<double>(EndPieceBaseWidth(height)) * height / ClassHeight(height));
 }
 
-QColor FocusPenColour(TColorSB scheme) {
+QColor FocusPenColour(ButtonScheme scheme) {
   switch (scheme) {
-    case TColorSB::DRed:
-    case TColorSB::DYellow: return QColor(255, 200, 200);
-    case TColorSB::DGreen: return QColor(200, 200, 255);
-    case TColorSB::DBlue:
-    case TColorSB::DNavy: return QColor(200, 255, 200);
-    case TColorSB::DViolet: return QColor(255, 255, 200);
-    case TColorSB::DOrang: return QColor(255, 128, 64);
-    case TColorSB::DCards: return QColor(200, 175, 50);
+    case ButtonScheme::DRed:
+    case ButtonScheme::DYellow: return QColor(255, 200, 200);
+    case ButtonScheme::DGreen: return QColor(200, 200, 255);
+    case ButtonScheme::DBlue:
+    case ButtonScheme::DNavy: return QColor(200, 255, 200);
+    case ButtonScheme::DViolet: return QColor(255, 255, 200);
+    case ButtonScheme::DOrang: return QColor(255, 128, 64);
+    case ButtonScheme::DCards: return QColor(200, 175, 50);
   }
   return QColor(255, 200, 200);
 }
 
-QColor FocusDotColour(TColorSB scheme) {
+QColor FocusDotColour(ButtonScheme scheme) {
   switch (scheme) {
-    case TColorSB::DRed: return QColor(Qt::yellow);
-    case TColorSB::DYellow: return QColor(Qt::red);
-    case TColorSB::DGreen:
-    case TColorSB::DBlue: return QColor(Qt::blue);
-    case TColorSB::DNavy: return QColor(0, 128, 0);
-    case TColorSB::DViolet:
-    case TColorSB::DOrang: return QColor(Qt::white);
-    case TColorSB::DCards: return QColor(220, 180, 255);
+    case ButtonScheme::DRed: return QColor(Qt::yellow);
+    case ButtonScheme::DYellow: return QColor(Qt::red);
+    case ButtonScheme::DGreen:
+    case ButtonScheme::DBlue: return QColor(Qt::blue);
+    case ButtonScheme::DNavy: return QColor(0, 128, 0);
+    case ButtonScheme::DViolet:
+    case ButtonScheme::DOrang: return QColor(Qt::white);
+    case ButtonScheme::DCards: return QColor(220, 180, 255);
   }
   return QColor(Qt::yellow);
 }

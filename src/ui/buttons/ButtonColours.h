@@ -7,16 +7,16 @@
 namespace vantor {
 
 // The button pictures are red; a scheme turns them into another colour.
-enum class TColorSB { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
+enum class ButtonScheme { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
 
 // The three height classes of the button pictures.
-enum class THeightSB { D30, D45, D60 };
-int HeightOf(THeightSB height);
+enum class ButtonShading { D30, D45, D60 };
+int HeightOf(ButtonShading height);
 
 // One picture pixel or shading row in the scheme, then lightened by
 // `lightPercent` towards white. In the new look only pixels near pure red take
 // the card-style change and the lightening.
-QRgb Recolour(QRgb pixel, TColorSB scheme, int lightPercent, bool orva);
+QRgb Recolour(QRgb pixel, ButtonScheme scheme, int lightPercent, bool newLook);
 
 // The shading of the classic look's middle part, one colour per pixel row
 // (height - 1 rows), for the class heights 30, 45 and 60; empty otherwise.
@@ -30,7 +30,7 @@ int EndPieceWidth(int height);
 int EndPieceBaseWidth(int height);
 
 // The focus outline of the classic look and the two dots of the new look.
-QColor FocusPenColour(TColorSB scheme);
-QColor FocusDotColour(TColorSB scheme);
+QColor FocusPenColour(ButtonScheme scheme);
+QColor FocusDotColour(ButtonScheme scheme);
 
 }  // namespace vantor

@@ -1,7 +1,7 @@
 #include "AuxiliaryDesign.h"
 
 #include "Settings.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 namespace vantor {
 
@@ -32,12 +32,12 @@ QColor DialogTextColour(AuxiliaryDesign design) {
   return design == AuxiliaryDesign::Purple ? PackTextColour : QColor(Qt::black);
 }
 
-void StyleDialogButton(TQelCardsButton& button, AuxiliaryDesign design) {
+void StyleDialogButton(SkinButton& button, AuxiliaryDesign design) {
   const bool pack = design == AuxiliaryDesign::Purple;
-  button.SetColorSB(pack ? TColorSB::DCards : TColorSB::DRed);
+  button.SetScheme(pack ? ButtonScheme::DCards : ButtonScheme::DRed);
   button.SetFontColor(pack ? PackTextColour : QColor(Qt::white));
   button.SetColorMouse(Qt::yellow);
-  button.SetOrva(CurrentSettings().NewButtons);
+  button.SetNewLook(CurrentSettings().NewButtons);
 }
 
 }  // namespace vantor

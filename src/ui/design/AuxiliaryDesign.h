@@ -4,7 +4,7 @@
 
 namespace vantor {
 
-class TQelCardsButton;
+class SkinButton;
 
 // The looks of the dialogs: three grey ones, and the purple one of the
 // graphics pack. The numbers of the grey ones are those the settings keep.
@@ -24,6 +24,6 @@ QColor DialogTextColour(AuxiliaryDesign design);
 
 // A dialog's command button: red with white text, or the pack's card style;
 // and the new look when the settings ask for it.
-void StyleDialogButton(TQelCardsButton& button, AuxiliaryDesign design);
+void StyleDialogButton(SkinButton& button, AuxiliaryDesign design);
 
 }  // namespace vantor

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "FlightPath.h"
-#include "TSprite.h"
+#include "FlyingCard.h"
 
 namespace vantor {
 namespace {
@@ -52,7 +52,7 @@ void CardFlight::FlyCard(int x0, int y0, int x1, int y1, CardCode card, bool res
   const int speed = Speed();
   Begin(screen_.Grab());
   const QSize size = cards_.CardSize();
-  TSprite sprite(x0, card, y0 + size.height(), x0 + size.width(), y0, cards_);
+  FlyingCard sprite(x0, card, y0 + size.height(), x0 + size.width(), y0, cards_);
   {
     QPainter work(&flightWork_);
     screen_.Show(sprite.DrawSprite(work, flightBackground_, x0, y0));
@@ -80,7 +80,7 @@ void CardFlight::FlyCard(int x0, int y0, int x1, int y1, CardCode card, bool res
 void CardFlight::SweepTrick(std::span<const SweepCard> cards) {
   const int speed = Speed();
   const QSize size = cards_.CardSize();
-  std::array<std::optional<TSprite>, SweepCardLimit> sprites;
+  std::array<std::optional<FlyingCard>, SweepCardLimit> sprites;
   std::array<std::optional<FlightPath>, SweepCardLimit> paths;
   int moving = 0;
   for (std::size_t i = 0; i < cards.size() && i < SweepCardLimit; ++i) {

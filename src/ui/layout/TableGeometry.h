@@ -33,8 +33,8 @@ inline constexpr QRect ScoreBoard2{48, 301, 155, 95};
 inline constexpr QRect Centre{269, 150, 222, 200};
 inline constexpr QRect RoundCounter{570, 10, 120, 150};
 inline constexpr QRect MessageArea{570, 373, 130, 90};
-inline constexpr QRect ActionButton{556, 305, 160, 30};  // Button7
-inline constexpr QRect ExitButton{556, 335, 160, 30};    // Button8
+inline constexpr QRect ActionButton{556, 305, 160, 30};
+inline constexpr QRect ExitButton{556, 335, 160, 30};
 
 // The card at s = 1.
 inline constexpr int CardWidth = 71;

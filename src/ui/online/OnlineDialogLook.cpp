@@ -5,7 +5,7 @@
 
 #include "AuxiliaryDesign.h"
 #include "DialogHeader.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 namespace vantor {
 namespace {
@@ -39,9 +39,9 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, int x, int y, int widt
   return label;
 }
 
-TQelCardsButton* PlacedButton(QWidget* parent, const QString& text, int x, int y, int width,
-                              const char* name) {
-  auto* button = new TQelCardsButton(text, parent);
+SkinButton* PlacedButton(QWidget* parent, const QString& text, int x, int y, int width,
+                         const char* name) {
+  auto* button = new SkinButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(x, y, width, ButtonHeight);
   return button;

@@ -9,7 +9,7 @@ class QWidget;
 namespace vantor {
 
 class DialogHeader;
-class TQelCardsButton;
+class SkinButton;
 
 // The online windows' common dress: the palette of the chosen dialog design
 // and a header with the title across the top. Gives the header; the window's
@@ -19,7 +19,7 @@ DialogHeader* DressOnlineDialog(QDialog& dialog, int width, const QString& title
 // A label for a caption or a value at (x, y).
 QLabel* PlacedLabel(QWidget* parent, const QString& text, int x, int y, int width,
                     const char* name = nullptr);
-TQelCardsButton* PlacedButton(QWidget* parent, const QString& text, int x, int y, int width,
-                              const char* name);
+SkinButton* PlacedButton(QWidget* parent, const QString& text, int x, int y, int width,
+                         const char* name);
 
 }  // namespace vantor

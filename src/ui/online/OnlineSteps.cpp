@@ -1,10 +1,10 @@
 #include "OnlineSteps.h"
 
 #include "ConfigFetch.h"
+#include "NoticeBox.h"
 #include "ServiceEndpoints.h"
 #include "Settings.h"
 #include "StatisticsRequests.h"
-#include "TFormLink.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WorldListsWindow.h"

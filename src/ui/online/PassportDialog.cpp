@@ -9,7 +9,7 @@
 #include "NameFilter.h"
 #include "OnlineDialogLook.h"
 #include "Settings.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 

@@ -8,7 +8,7 @@ class QLineEdit;
 namespace vantor {
 
 struct Settings;
-class TQelCardsButton;
+class SkinButton;
 
 // "My Passport": the nick, city, sex and country under which results go to
 // the world lists. "Ok" is enabled only while both the nick and the city pass
@@ -25,7 +25,7 @@ class PassportDialog : public QDialog {
   QComboBox* SexBox() const { return sex_; }
   QComboBox* ContinentBox() const { return continent_; }
   QComboBox* CountryBox() const { return country_; }
-  TQelCardsButton* OkButton() const { return ok_; }
+  SkinButton* OkButton() const { return ok_; }
 
   void done(int result) override;
 
@@ -40,7 +40,7 @@ class PassportDialog : public QDialog {
   QComboBox* sex_ = nullptr;
   QComboBox* continent_ = nullptr;
   QComboBox* country_ = nullptr;
-  TQelCardsButton* ok_ = nullptr;
+  SkinButton* ok_ = nullptr;
 };
 
 }  // namespace vantor

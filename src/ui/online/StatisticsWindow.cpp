@@ -7,8 +7,8 @@
 #include "NameCheck.h"
 #include "OnlineDialogLook.h"
 #include "Settings.h"
+#include "SkinButton.h"
 #include "StatisticsRequests.h"
-#include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 

@@ -11,7 +11,7 @@ class QLabel;
 namespace vantor {
 
 struct Settings;
-class TQelCardsButton;
+class SkinButton;
 
 // "Statistics": the totals of all players from the service, and "I like this
 // game!", which counts one like per installation.
@@ -28,7 +28,7 @@ class StatisticsWindow : public QDialog {
 
   // The value column, in the order of the rows.
   QString Value(int row) const;
-  TQelCardsButton* LikeButton() const { return like_; }
+  SkinButton* LikeButton() const { return like_; }
   void Like();
 
  private:
@@ -39,7 +39,7 @@ class StatisticsWindow : public QDialog {
   std::function<void()> writeSettings_;
   NickPrompt askNick_;
   std::vector<QLabel*> values_;
-  TQelCardsButton* like_ = nullptr;
+  SkinButton* like_ = nullptr;
   long long likes_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include "ProgramFolder.h"
 #include "RecordFile.h"
 #include "Settings.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WorldListRequests.h"

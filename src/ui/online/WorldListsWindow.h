@@ -10,7 +10,7 @@ class QTableWidget;
 namespace vantor {
 
 struct Settings;
-class TQelCardsButton;
+class SkinButton;
 
 // The world lists. The classic look offers three lists (this platform, the
 // mobile version, account cycles); the styled look seven tables, of which

@@ -7,7 +7,7 @@ class QLabel;
 namespace vantor {
 
 struct Settings;
-class TQelCardsButton;
+class SkinButton;
 
 // "World Top Ten": offers to send the cycle score to the world list under the
 // passport's nick, country and city, and shows the place it earned.
@@ -17,8 +17,8 @@ class WorldResultDialog : public QDialog {
  public:
   WorldResultDialog(Settings& settings, int cycleScore, QWidget* parent = nullptr);
 
-  TQelCardsButton* SendButton() const { return send_; }
-  TQelCardsButton* PassportButton() const { return passport_; }
+  SkinButton* SendButton() const { return send_; }
+  SkinButton* PassportButton() const { return passport_; }
   QString Place() const;
   bool Sent() const { return sent_; }
   void Send();
@@ -36,8 +36,8 @@ class WorldResultDialog : public QDialog {
   QLabel* city_ = nullptr;
   QLabel* sex_ = nullptr;
   QLabel* place_ = nullptr;
-  TQelCardsButton* send_ = nullptr;
-  TQelCardsButton* passport_ = nullptr;
+  SkinButton* send_ = nullptr;
+  SkinButton* passport_ = nullptr;
 };
 
 }  // namespace vantor

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "DeckTable.h"
+#include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "PackDownload.h"
 #include "Settings.h"
-#include "TFormOptions.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -26,7 +26,7 @@ const TextEntry* const ColourNames[pictures::BackgroundColourCount] = {
 
 }  // namespace
 
-QWidget* TFormOptions::CreateBackgroundPage() {
+QWidget* OptionsDialog::CreateBackgroundPage() {
   auto* page = new QWidget;
   page->setObjectName("PageBackground");
   auto* group = new QGroupBox(page);
@@ -50,8 +50,8 @@ QWidget* TFormOptions::CreateBackgroundPage() {
     for (int k = 0; k < pictures::BackgroundColourCount; ++k)
       colour_->setItemText(k, UiText(*ColourNames[k]));
   });
-  connect(pattern_, &QComboBox::activated, this, &TFormOptions::ChooseBackground);
-  connect(colour_, &QComboBox::activated, this, &TFormOptions::ChooseBackground);
+  connect(pattern_, &QComboBox::activated, this, &OptionsDialog::ChooseBackground);
+  connect(colour_, &QComboBox::activated, this, &OptionsDialog::ChooseBackground);
 
   backgroundPreview_ = new QLabel(group);
   backgroundPreview_->setObjectName("ImageBackground");
@@ -64,7 +64,7 @@ QWidget* TFormOptions::CreateBackgroundPage() {
   return page;
 }
 
-void TFormOptions::ChooseBackground() {
+void OptionsDialog::ChooseBackground() {
   Settings& settings = CurrentSettings();
   settings.BackgroundPattern = pattern_->currentIndex() + 1;
   settings.BackgroundColour = std::max(0, colour_->currentIndex());
@@ -73,7 +73,7 @@ void TFormOptions::ChooseBackground() {
   ShowBackground();
 }
 
-void TFormOptions::ShowBackground() {
+void OptionsDialog::ShowBackground() {
   const Settings& settings = CurrentSettings();
   // Pattern 0 (no picture) has no entry.
   pattern_->setCurrentIndex(settings.BackgroundPattern - 1);

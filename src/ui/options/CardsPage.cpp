@@ -7,11 +7,11 @@
 
 #include "DeckNames.h"
 #include "DeckTable.h"
+#include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "ProgramPictures.h"
 #include "Settings.h"
-#include "TFormOptions.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -53,7 +53,7 @@ QPixmap Transparent(QSize size) {
 
 }  // namespace
 
-QWidget* TFormOptions::CreateCardsPage() {
+QWidget* OptionsDialog::CreateCardsPage() {
   auto* page = new QWidget;
   page->setObjectName("PageCards");
   decks_ = new QComboBox(page);
@@ -70,7 +70,7 @@ QWidget* TFormOptions::CreateCardsPage() {
     for (int deck = 0; deck < pictures::DeckCount; ++deck)
       decks_->setItemText(deck, pictures::DeckName(deck));
   });
-  connect(decks_, &QComboBox::activated, this, &TFormOptions::ChooseDeck);
+  connect(decks_, &QComboBox::activated, this, &OptionsDialog::ChooseDeck);
 
   deckPreview_ = new QLabel(page);
   deckPreview_->setObjectName("ImageDeck");
@@ -88,7 +88,7 @@ QWidget* TFormOptions::CreateCardsPage() {
   return page;
 }
 
-void TFormOptions::ChooseDeck(int deck) {
+void OptionsDialog::ChooseDeck(int deck) {
   CurrentSettings().DeckNumber = deck;
   host_.ApplyCards();
   // A deck whose pack is missing has fallen back to the built-in one.
@@ -97,7 +97,7 @@ void TFormOptions::ChooseDeck(int deck) {
   DrawBackPreview();
 }
 
-void TFormOptions::DrawDeckPreview() {
+void OptionsDialog::DrawDeckPreview() {
   QPixmap preview = Transparent(deckPreview_->size());
   QPainter painter(&preview);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -109,7 +109,7 @@ void TFormOptions::DrawDeckPreview() {
   deckPreview_->setPixmap(preview);
 }
 
-QWidget* TFormOptions::CreateDecksPage() {
+QWidget* OptionsDialog::CreateDecksPage() {
   auto* page = new QWidget;
   page->setObjectName("PageDecks");
   backSets_ = new QComboBox(page);
@@ -121,7 +121,7 @@ QWidget* TFormOptions::CreateDecksPage() {
       backSets_->setItemText(set, UiText(*BackSetNames[set]));
   });
   backSets_->setCurrentIndex(CurrentSettings().BackSet);
-  connect(backSets_, &QComboBox::activated, this, &TFormOptions::ChooseBackSet);
+  connect(backSets_, &QComboBox::activated, this, &OptionsDialog::ChooseBackSet);
 
   auto* modification = new QGroupBox(page);
   modification->setObjectName("GroupModification");
@@ -155,7 +155,7 @@ QWidget* TFormOptions::CreateDecksPage() {
   return page;
 }
 
-void TFormOptions::ChooseBackSet(int set) {
+void OptionsDialog::ChooseBackSet(int set) {
   Settings& settings = CurrentSettings();
   settings.BackSet = set;
   // A random set forgets "Always one": back on another set, "To change decks" is chosen.
@@ -169,7 +169,7 @@ void TFormOptions::ChooseBackSet(int set) {
   DrawDeckPreview();
 }
 
-void TFormOptions::ShowBackChange() {
+void OptionsDialog::ShowBackChange() {
   const bool random = pictures::IsRandomBackSet(CurrentSettings().BackSet);
   backChange_->button(ToChangeDecks)->setEnabled(!random);
   backChange_->button(AlwaysOne)->setEnabled(!random);
@@ -178,7 +178,7 @@ void TFormOptions::ShowBackChange() {
   backChange_->button(chosen)->setChecked(true);
 }
 
-void TFormOptions::DrawBackPreview() {
+void OptionsDialog::DrawBackPreview() {
   QPixmap preview = Transparent(backPreview_->size());
   QPainter painter(&preview);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -3,13 +3,13 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "PackDownload.h"
 #include "PictureNotice.h"
 #include "ResourcePack.h"
 #include "Settings.h"
-#include "TFormOptions.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -26,7 +26,7 @@ QString GraphicsPack() { return pictures::DownloadPackFile(GraphicsPackNumber); 
 
 }  // namespace
 
-QWidget* TFormOptions::CreateDesignPage() {
+QWidget* OptionsDialog::CreateDesignPage() {
   auto* page = new QWidget;
   page->setObjectName("PageDesign");
   auto screenGroup = [&](const char* name, const TextEntry& title, int left, QButtonGroup*& group) {
@@ -93,7 +93,7 @@ QWidget* TFormOptions::CreateDesignPage() {
   return page;
 }
 
-void TFormOptions::ChooseDesign(QButtonGroup* group, int id) {
+void OptionsDialog::ChooseDesign(QButtonGroup* group, int id) {
   Settings& settings = CurrentSettings();
   const bool purple = group == windowDesign_ ? id == PurpleWindows : id == Purple;
   if (purple && !pictures::PackAvailable(GraphicsPack())) {
@@ -116,7 +116,7 @@ void TFormOptions::ChooseDesign(QButtonGroup* group, int id) {
   ShowBackground();
 }
 
-void TFormOptions::ShowDesigns() {
+void OptionsDialog::ShowDesigns() {
   const Settings& settings = CurrentSettings();
   menuDesign_->button(settings.PackMenuScreen ? Purple : Customizable)->setChecked(true);
   tableDesign_->button(settings.PackTableScreen ? Purple : Customizable)->setChecked(true);

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "Settings.h"
-#include "TFormOptions.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -18,7 +18,7 @@ constexpr int LargestScale = 150;
 
 }  // namespace
 
-QWidget* TFormOptions::CreateFontsPage() {
+QWidget* OptionsDialog::CreateFontsPage() {
   auto* page = new QWidget;
   page->setObjectName("PageFonts");
   fontSlot_ = new QComboBox(page);
@@ -31,7 +31,7 @@ QWidget* TFormOptions::CreateFontsPage() {
     fontSlot_->setItemText(2, UiText(texts::SpecialFont) + " 1");
     fontSlot_->setItemText(3, UiText(texts::SpecialFont) + " 2");
   });
-  connect(fontSlot_, &QComboBox::activated, this, &TFormOptions::ShowFontSlot);
+  connect(fontSlot_, &QComboBox::activated, this, &OptionsDialog::ShowFontSlot);
 
   fontName_ = new QFontComboBox(page);
   fontName_->setObjectName("ComboBoxFontName");
@@ -54,7 +54,7 @@ QWidget* TFormOptions::CreateFontsPage() {
     host_.ApplyMenuScreen();
   });
 
-  auto* defaults = new TQelCardsButton(page);
+  auto* defaults = new SkinButton(page);
   defaults->setObjectName("ButtonFontDefault");
   defaults->setGeometry(220, 44, 120, 30);
   Texted(defaults, texts::Default);
@@ -77,7 +77,7 @@ QWidget* TFormOptions::CreateFontsPage() {
   return page;
 }
 
-void TFormOptions::ShowFontSlot() {
+void OptionsDialog::ShowFontSlot() {
   const int slot = fontSlot_->currentIndex();
   const Settings& settings = CurrentSettings();
   // The names the settings keep need not be installed; the selector shows what draws them.

@@ -9,14 +9,14 @@
 #include "DialogHeader.h"
 #include "FontFallbacks.h"
 #include "LanguageTables.h"
+#include "NoticeBox.h"
+#include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "ProgramPictures.h"
 #include "Settings.h"
+#include "SkinButton.h"
 #include "Sound.h"
-#include "TFormLink.h"
-#include "TFormOptions.h"
-#include "TFormSpeed.h"
-#include "TQelCardsButton.h"
+#include "SpeedDialog.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WindowScale.h"
@@ -50,40 +50,40 @@ QSize ScreenSize(const QWidget* widget) {
 
 }  // namespace
 
-QWidget* TFormOptions::CreateGeneralPage() {
+QWidget* OptionsDialog::CreateGeneralPage() {
   auto* page = new QWidget;
   page->setObjectName("PageGeneral");
   Settings& settings = CurrentSettings();
 
-  comboBoxLan_ = new QComboBox(page);
-  comboBoxLan_->setObjectName("ComboBoxLan");
-  comboBoxLan_->setGeometry(8, 12, 160, 24);
-  comboBoxLan_->setIconSize(SmallFlag);
+  languageBox_ = new QComboBox(page);
+  languageBox_->setObjectName("ComboBoxLanguage");
+  languageBox_->setGeometry(8, 12, 160, 24);
+  languageBox_->setIconSize(SmallFlag);
   for (int language = 0; language < LanguageCount; ++language) {
     const LangIndex index = static_cast<LangIndex>(language);
     const QImage flag =
         pictures::ProgramPicture(QString::fromStdString(LocalisedPictureName("FlagO", index)));
-    comboBoxLan_->addItem(QIcon(QPixmap::fromImage(flag.scaled(SmallFlag, Qt::IgnoreAspectRatio,
+    languageBox_->addItem(QIcon(QPixmap::fromImage(flag.scaled(SmallFlag, Qt::IgnoreAspectRatio,
                                                                Qt::SmoothTransformation))),
                           QString::fromUtf8(LanguageName(index)));
   }
-  comboBoxLan_->setCurrentIndex(static_cast<int>(CurrentLanguage()));
-  connect(comboBoxLan_, &QComboBox::activated, this, &TFormOptions::ChooseLanguage);
+  languageBox_->setCurrentIndex(static_cast<int>(CurrentLanguage()));
+  connect(languageBox_, &QComboBox::activated, this, &OptionsDialog::ChooseLanguage);
 
-  comboBoxWSize_ = new QComboBox(page);
-  comboBoxWSize_->setObjectName("ComboBoxWSize");
-  comboBoxWSize_->setGeometry(8, 46, 160, 24);
+  windowSizeBox_ = new QComboBox(page);
+  windowSizeBox_->setObjectName("ComboBoxWindowSize");
+  windowSizeBox_->setGeometry(8, 46, 160, 24);
   for (const int size : SizesOffered(ScreenSize(this))) {
-    comboBoxWSize_->addItem(QString(), size);
-    comboBoxWSize_->setItemData(comboBoxWSize_->count() - 1, SizeHint(size), Qt::ToolTipRole);
-    if (size == settings.WindowSize) comboBoxWSize_->setCurrentIndex(comboBoxWSize_->count() - 1);
+    windowSizeBox_->addItem(QString(), size);
+    windowSizeBox_->setItemData(windowSizeBox_->count() - 1, SizeHint(size), Qt::ToolTipRole);
+    if (size == settings.WindowSize) windowSizeBox_->setCurrentIndex(windowSizeBox_->count() - 1);
   }
   Texted([this] {
-    for (int item = 0; item < comboBoxWSize_->count(); ++item) {
-      comboBoxWSize_->setItemText(item, UiText(*SizeName(comboBoxWSize_->itemData(item).toInt())));
+    for (int item = 0; item < windowSizeBox_->count(); ++item) {
+      windowSizeBox_->setItemText(item, UiText(*SizeName(windowSizeBox_->itemData(item).toInt())));
     }
   });
-  connect(comboBoxWSize_, &QComboBox::activated, this, &TFormOptions::ChooseWindowSize);
+  connect(windowSizeBox_, &QComboBox::activated, this, &OptionsDialog::ChooseWindowSize);
 
   auto* multiplayer = new QCheckBox(page);
   multiplayer->setObjectName("CheckBoxMultiplayer");
@@ -95,12 +95,12 @@ QWidget* TFormOptions::CreateGeneralPage() {
     host_.ApplyMenuScreen();
   });
 
-  speed_ = new TQelCardsButton(page);
+  speed_ = new SkinButton(page);
   speed_->setObjectName("ButtonSpeed");
   speed_->setGeometry(8, 120, 160, 30);
-  connect(speed_, &QPushButton::clicked, this, &TFormOptions::OpenSpeed);
+  connect(speed_, &QPushButton::clicked, this, &OptionsDialog::OpenSpeed);
 
-  auto* passport = new TQelCardsButton(page);
+  auto* passport = new SkinButton(page);
   passport->setObjectName("ButtonPassport");
   passport->setGeometry(8, 160, 160, 30);
   Texted(passport, texts::Passport);
@@ -155,7 +155,7 @@ QWidget* TFormOptions::CreateGeneralPage() {
   return page;
 }
 
-void TFormOptions::ChooseLanguage(int index) {
+void OptionsDialog::ChooseLanguage(int index) {
   CurrentSettings().LangIndex = index;
   SetLanguage(index);
   InstallFontSubstitutes(CurrentLanguage());
@@ -165,9 +165,9 @@ void TFormOptions::ChooseLanguage(int index) {
   ShowFlag();
 }
 
-void TFormOptions::ChooseWindowSize(int index) {
+void OptionsDialog::ChooseWindowSize(int index) {
   Settings& settings = CurrentSettings();
-  settings.WindowSize = comboBoxWSize_->itemData(index).toInt();
+  settings.WindowSize = windowSizeBox_->itemData(index).toInt();
   // Games are recorded only in the small window.
   if (settings.WindowSize != SmallWindow) settings.GifRecording = false;
   host_.ApplyWindowSize();
@@ -176,17 +176,17 @@ void TFormOptions::ChooseWindowSize(int index) {
   }
 }
 
-void TFormOptions::ShowSpeedValue() {
+void OptionsDialog::ShowSpeedValue() {
   speed_->setText(UiText(texts::Speed) + " = " + QString::number(CurrentSettings().GameSpeed));
 }
 
-void TFormOptions::OpenSpeed() {
-  TFormSpeed speed(this);
+void OptionsDialog::OpenSpeed() {
+  SpeedDialog speed(this);
   speed.exec();
   ShowSpeedValue();
 }
 
-QWidget* TFormOptions::CreateGamePage() {
+QWidget* OptionsDialog::CreateGamePage() {
   auto* page = new QWidget;
   page->setObjectName("PageGame");
   auto* minor = new QGroupBox(page);

@@ -2,11 +2,11 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "NoticeBox.h"
+#include "OptionsDialog.h"
 #include "PackDownload.h"
 #include "Settings.h"
-#include "TFormLink.h"
-#include "TFormOptions.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -17,7 +17,7 @@ enum StationListSource { FromTheServer, FromDisk };
 
 }  // namespace
 
-QWidget* TFormOptions::CreatePacksPage() {
+QWidget* OptionsDialog::CreatePacksPage() {
   auto* page = new QWidget;
   page->setObjectName("PagePacks");
   // Card packs A, B, C, background, calendar, radio list, radio pack, voice, graphics.

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "OptionsDialog.h"
 #include "Settings.h"
-#include "TFormOptions.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WindowScale.h"
@@ -20,7 +20,7 @@ constexpr int WholeScreen = 2;
 
 }  // namespace
 
-QWidget* TFormOptions::CreateSaveGamesPage() {
+QWidget* OptionsDialog::CreateSaveGamesPage() {
   auto* page = new QWidget;
   page->setObjectName("PageSaveGames");
   saveGames_ = new QCheckBox(page);
@@ -61,7 +61,7 @@ QWidget* TFormOptions::CreateSaveGamesPage() {
   return page;
 }
 
-void TFormOptions::ShowSaveGames() {
+void OptionsDialog::ShowSaveGames() {
   Settings& settings = CurrentSettings();
   // Games are recorded only in the small window: in any other the box is cleared.
   const bool small = settings.WindowSize == SmallWindow;

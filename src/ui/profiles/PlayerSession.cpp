@@ -16,7 +16,7 @@ bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWid
   Settings& settings = CurrentSettings();
   // A client's table opens inside the opener, as its seat comes, and loads
   // the player's record then: he must be the session's player by that time.
-  const TFormPassword* shown = nullptr;
+  const LoginDialog* shown = nullptr;
   LanOpener letIn;
   if (openLan) {
     letIn = [&](const LanEntry& entry) {
@@ -26,8 +26,8 @@ bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWid
     };
   }
   // The settings file keeps the last name, address and port from one run to the next.
-  TFormPassword form(club, slot, lanMode, settings.PlayerName, letIn,
-                     {settings.ServerAddress, settings.ServerPort}, parent);
+  LoginDialog form(club, slot, lanMode, settings.PlayerName, letIn,
+                   {settings.ServerAddress, settings.ServerPort}, parent);
   shown = &form;
   const bool accepted = form.exec() == QDialog::Accepted;
   settings.PlayerName = form.LastTypedName();

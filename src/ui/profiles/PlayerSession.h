@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
+#include "LoginDialog.h"
 #include "PlayerRecords.h"
-#include "TFormPassword.h"
 
 class QWidget;
 

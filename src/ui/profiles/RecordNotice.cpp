@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "TFormLink.h"
+#include "NoticeBox.h"
 
 namespace vantor {
 

@@ -2,53 +2,54 @@
 // the login window behind them, and the club and history windows.
 #include "ClubFiles.h"
 #include "HandFlow.h"
+#include "HistoryWindow.h"
 #include "LanServer.h"
+#include "MainWindow.h"
 #include "ProgramFolder.h"
-#include "TFHistory.h"
-#include "TForm1.h"
-#include "TFormTopTen.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TableSounds.h"
+#include "TopTenWindow.h"
 
 namespace vantor {
 
-void TForm1::CreateProfileControls() {
+void MainWindow::CreateProfileControls() {
   for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
     connect(profileButtons_[slot - 1], &QPushButton::clicked, this,
             [this, slot] { ProfileButtonClick(slot); });
   }
-  connect(button6_, &QPushButton::clicked, this, [this] { ProfileButtonClick(NewPlayerSlot); });
+  connect(newPlayerButton_, &QPushButton::clicked, this,
+          [this] { ProfileButtonClick(NewPlayerSlot); });
   for (int place = 1; place <= ClubPanelCount; ++place) {
-    auto* panel = new TQelCardsButton(this);
-    panel->setObjectName(QString("Panel%1").arg(place));
+    auto* panel = new SkinButton(this);
+    panel->setObjectName(QString("ClubPanel%1").arg(place));
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     panel->hide();
     clubPanels_[place - 1] = panel;
   }
-  connect(button9_, &QPushButton::clicked, this, &TForm1::TopTenClick);
-  connect(bHistory_, &QPushButton::clicked, this, &TForm1::HistoryClick);
-  connect(bMode_, &QPushButton::clicked, this, &TForm1::ModeClick);
+  connect(topTenButton_, &QPushButton::clicked, this, &MainWindow::TopTenClick);
+  connect(historyButton_, &QPushButton::clicked, this, &MainWindow::HistoryClick);
+  connect(modeButton_, &QPushButton::clicked, this, &MainWindow::ModeClick);
 }
 
 // The panels stay hidden on this menu: the title picture stands where they are.
-void TForm1::PlaceClubPanels() {
+void MainWindow::PlaceClubPanels() {
   const int h = scale_.ScaleSize(30);
   for (int place = 1; place <= ClubPanelCount; ++place) {
-    TQelCardsButton* panel = clubPanels_[place - 1];
+    SkinButton* panel = clubPanels_[place - 1];
     panel->setGeometry(WindowScale::Round(230 * scale_.Sx),
                        WindowScale::Round(90 * scale_.Sy) + (place - 1) * h,
                        WindowScale::Round(300 * scale_.Sx), h);
-    panel->SetColorSB(panel4_->ColorSB());
-    panel->SetFontColor(panel4_->FontColor());
-    panel->SetOrva(settings_.NewButtons);
-    panel->setFont(panel4_->font());
+    panel->SetScheme(clubHeader_->Scheme());
+    panel->SetFontColor(clubHeader_->FontColor());
+    panel->SetNewLook(settings_.NewButtons);
+    panel->setFont(clubHeader_->font());
   }
 }
 
-void TForm1::ListProfiles() {
+void MainWindow::ListProfiles() {
   const ProfileMenuTexts menu =
       vantor::ListProfiles(ClubFileFor(settings_.LanMode), settings_.ClubRanking);
-  panel4_->setText(menu.Header);
+  clubHeader_->setText(menu.Header);
   for (int slot = 1; slot <= ProfileSlotCount; ++slot)
     profileButtons_[slot - 1]->setText(menu.Buttons[slot - 1]);
   PlaceClubPanels();
@@ -56,14 +57,14 @@ void TForm1::ListProfiles() {
     clubPanels_[place - 1]->setText(menu.Panels[place - 1]);
 }
 
-void TForm1::ProfileButtonClick(int slot) {
+void MainWindow::ProfileButtonClick(int slot) {
   if (!table_.MenuUp || table_.State.GameRunning) return;
   CloseLanGame();
   const LanOpener openLan = [this](const LanEntry& entry) { return OpenLanGame(entry); };
   if (session_.Login(slot, settings_.LanMode, openLan, this)) StartGame();
 }
 
-void TForm1::StartGame() {
+void MainWindow::StartGame() {
   table_.MenuUp = false;
   if (lanServer_) {
     // The wait window's Ok: the first deal goes out now.
@@ -79,24 +80,24 @@ void TForm1::StartGame() {
     table_.MenuUp = true;
     return;
   }
-  genCount_->setEnabled(true);
-  quit_->setEnabled(true);
-  mConv_->setEnabled(true);
+  generalScoreAction_->setEnabled(true);
+  exitToMenuAction_->setEnabled(true);
+  conventionAction_->setEnabled(true);
   if (gameStartHook_) gameStartHook_(table_);
   ApplyControls();
 }
 
-void TForm1::TopTenClick() {
-  TFormTopTen form(ClubFileFor(settings_.LanMode), settings_.LanMode, this);
+void MainWindow::TopTenClick() {
+  TopTenWindow form(ClubFileFor(settings_.LanMode), settings_.LanMode, this);
   form.exec();
 }
 
-void TForm1::HistoryClick() {
-  TFHistory form(ProgramFolder(), this);
+void MainWindow::HistoryClick() {
+  HistoryWindow form(ProgramFolder(), this);
   form.exec();
 }
 
-void TForm1::ModeClick() {
+void MainWindow::ModeClick() {
   PlayTableSound("WOpenFo", false);
   settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
   ListProfiles();

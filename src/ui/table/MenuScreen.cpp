@@ -7,11 +7,11 @@
 #include "CursorSet.h"
 #include "LanguageTables.h"
 #include "LogoColours.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
-#include "TForm1.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -53,7 +53,7 @@ void DrawFitted(PictureBox* box, const QImage& picture) {
 
 }  // namespace
 
-void TForm1::CreateMenuControls() {
+void MainWindow::CreateMenuControls() {
   auto box = [this](const char* name) {
     auto* picture = new PictureBox(this, &background_);
     picture->setObjectName(name);
@@ -61,35 +61,35 @@ void TForm1::CreateMenuControls() {
     return picture;
   };
   auto button = [this](const char* name) {
-    auto* menuButton = new TQelCardsButton(this);
+    auto* menuButton = new SkinButton(this);
     menuButton->setObjectName(name);
     menuButton->setFocusPolicy(Qt::NoFocus);
     menuButton->hide();
     return menuButton;
   };
-  imTitle_ = box("ImTitle");
-  imCaption_ = box("ImCaption");
-  imElite_ = box("ImElite");
-  imageSvLeft_ = box("ImageSvLeft");
-  imageSvRight_ = box("ImageSvRight");
-  gifMenu_ = {box("GifMenu1"), box("GifMenu2")};
+  titlePicture_ = box("TitlePicture");
+  captionLogo_ = box("CaptionLogo");
+  clubLabel_ = box("ClubLabel");
+  leftCandles_ = box("LeftCandles");
+  rightCandles_ = box("RightCandles");
+  menuAnimations_ = {box("GifMenu1"), box("GifMenu2")};
   clocks_ = {box("ImageClockD"), box("ImageClockA")};
   for (int i = 0; i < 5; ++i)
-    profileButtons_[i] = button(QString("Button%1").arg(i + 1).toLatin1().constData());
-  button6_ = button("Button6");
-  panel4_ = button("Panel4");
-  panel4_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  panel4_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Arrow));
-  button9_ = button("Button9");
-  bHistory_ = button("BHistory");
-  button10_ = button("Button10");
-  bMode_ = button("BMode");
-  button11_ = button("Button11");
-  connect(button10_, &QPushButton::clicked, this, &TForm1::OptionsClick);
+    profileButtons_[i] = button(QString("ProfileButton%1").arg(i + 1).toLatin1().constData());
+  newPlayerButton_ = button("NewPlayerButton");
+  clubHeader_ = button("ClubHeader");
+  clubHeader_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  clubHeader_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Arrow));
+  topTenButton_ = button("TopTenButton");
+  historyButton_ = button("HistoryButton");
+  optionsButton_ = button("OptionsButton");
+  modeButton_ = button("ModeButton");
+  quitButton_ = button("QuitButton");
+  connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::OptionsClick);
   CreateProfileControls();
-  connect(button11_, &QPushButton::clicked, this, &QWidget::close);
-  imCaption_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
-  connect(imCaption_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
+  connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
+  captionLogo_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
+  connect(captionLogo_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
     settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
     DrawCaptionLogo();
     DrawClubLabel();
@@ -100,73 +100,74 @@ void TForm1::CreateMenuControls() {
     if (data.isEmpty()) continue;
     auto* buffer = new QBuffer(this);
     buffer->setData(data);
-    gifMovies_[i] = new QMovie(buffer, QByteArray(), this);
-    PictureBox* target = gifMenu_[i];
-    connect(gifMovies_[i], &QMovie::frameChanged, this,
-            [this, i, target] { DrawFitted(target, gifMovies_[i]->currentImage()); });
+    menuMovies_[i] = new QMovie(buffer, QByteArray(), this);
+    PictureBox* target = menuAnimations_[i];
+    connect(menuMovies_[i], &QMovie::frameChanged, this,
+            [this, i, target] { DrawFitted(target, menuMovies_[i]->currentImage()); });
   }
 }
 
-void TForm1::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
+void MainWindow::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
   button->setGeometry(WindowScale::Round(left * scale_.Sx), top,
                       WindowScale::Round(width * scale_.Sx), height);
   button->show();
 }
 
-void TForm1::StyleMenuButtons() {
+void MainWindow::StyleMenuButtons() {
   const bool pack = settings_.PackMenuScreen;
   // The graphics pack's buttons carry a light text on their dark card style.
   const QColor packText(255, 220, 120);
-  auto style = [&](TQelCardsButton* button, TColorSB scheme, const QColor& text) {
-    button->SetColorSB(pack ? TColorSB::DCards : scheme);
+  auto style = [&](SkinButton* button, ButtonScheme scheme, const QColor& text) {
+    button->SetScheme(pack ? ButtonScheme::DCards : scheme);
     button->SetFontColor(pack ? packText : text);
     button->SetColorMouse(Qt::yellow);
-    button->SetOrva(settings_.NewButtons);
+    button->SetNewLook(settings_.NewButtons);
     QFont font("Comic Sans MS");
     font.setPixelSize(scale_.ScaleSize(16));
     font.setBold(true);
     button->setFont(font);
   };
-  for (TQelCardsButton* profile : profileButtons_)
-    style(profile, TColorSB::DNavy, QColor(0, 255, 255));
-  style(button6_, TColorSB::DNavy, QColor(0, 255, 255));
-  for (TQelCardsButton* red : {button9_, button10_, button11_, bHistory_, bMode_}) {
-    style(red, TColorSB::DRed, Qt::white);
+  for (SkinButton* profile : profileButtons_)
+    style(profile, ButtonScheme::DNavy, QColor(0, 255, 255));
+  style(newPlayerButton_, ButtonScheme::DNavy, QColor(0, 255, 255));
+  for (SkinButton* red :
+       {topTenButton_, optionsButton_, quitButton_, historyButton_, modeButton_}) {
+    style(red, ButtonScheme::DRed, Qt::white);
   }
-  style(panel4_, TColorSB::DBlue, Qt::white);
-  panel4_->SetKLightSB(pack ? 50 : 0);
-  if (pack) panel4_->SetFontColor(QColor(128, 50, 50));
+  style(clubHeader_, ButtonScheme::DBlue, Qt::white);
+  clubHeader_->SetLightPercent(pack ? 50 : 0);
+  if (pack) clubHeader_->SetFontColor(QColor(128, 50, 50));
   QFont fixed("Courier New");
   fixed.setPixelSize(scale_.ScaleSize(15));
   fixed.setBold(true);
-  panel4_->setFont(fixed);
-  for (TQelCardsButton* profile : profileButtons_) profile->setFont(fixed);
+  clubHeader_->setFont(fixed);
+  for (SkinButton* profile : profileButtons_) profile->setFont(fixed);
 }
 
-void TForm1::LayoutMenuScreen() {
+void MainWindow::LayoutMenuScreen() {
   const int h = scale_.ScaleSize(30);
-  timer1_.setInterval(20);
+  tickTimer_.setInterval(20);
   HideTable();
-  image1_->hide();
+  startPicture_->hide();
   if (settings_.PackMenuScreen != backgroundDesign_) LoadBackground(settings_.PackMenuScreen);
   StyleMenuButtons();
 
   const QRect title(WindowScale::Round(230 * scale_.Sx),
                     WindowScale::Round(90 * scale_.Sy) - scale_.ScaleSize(5),
                     WindowScale::Round(300 * scale_.Sx), 3 * h);
-  imTitle_->Place(title);
-  DrawFitted(imTitle_, pictures::ProgramPicture("GTitle"));
-  imTitle_->show();
+  titlePicture_->Place(title);
+  DrawFitted(titlePicture_, pictures::ProgramPicture("GTitle"));
+  titlePicture_->show();
 
   const int buttonsTop = WindowScale::Round(265 * scale_.Sy);
   for (int i = 0; i < 5; ++i) PlaceMenuButton(profileButtons_[i], 180, buttonsTop + i * h, 400, h);
-  PlaceMenuButton(button6_, 280, buttonsTop + 5 * h + scale_.ScaleSize(10), 200, h);
-  PlaceMenuButton(panel4_, 180, buttonsTop - h - scale_.ScaleSize(10), 400, h);
-  PlaceMenuButton(button9_, 40, WindowScale::Round(225 * scale_.Sy), 100, h);
-  PlaceMenuButton(bHistory_, 40, WindowScale::Round(255 * scale_.Sy), 100, h);
-  PlaceMenuButton(button10_, 620, WindowScale::Round(225 * scale_.Sy), 100, h);
-  PlaceMenuButton(bMode_, 620, WindowScale::Round(255 * scale_.Sy), 100, h);
-  PlaceMenuButton(button11_, 330, WindowScale::Round(465 * scale_.Sy), 100, h);
+  PlaceMenuButton(newPlayerButton_, 280, buttonsTop + 5 * h + scale_.ScaleSize(10), 200, h);
+  PlaceMenuButton(clubHeader_, 180, buttonsTop - h - scale_.ScaleSize(10), 400, h);
+  PlaceMenuButton(topTenButton_, 40, WindowScale::Round(225 * scale_.Sy), 100, h);
+  PlaceMenuButton(historyButton_, 40, WindowScale::Round(255 * scale_.Sy), 100, h);
+  PlaceMenuButton(optionsButton_, 620, WindowScale::Round(225 * scale_.Sy), 100, h);
+  PlaceMenuButton(modeButton_, 620, WindowScale::Round(255 * scale_.Sy), 100, h);
+  PlaceMenuButton(quitButton_, 330, WindowScale::Round(465 * scale_.Sy), 100, h);
 
   DrawCaptionLogo();
   DrawClubLabel();
@@ -177,31 +178,32 @@ void TForm1::LayoutMenuScreen() {
   const int animationLeft[2] = {WindowScale::Round(7 * scale_.Sx) + lean,
                                 WindowScale::Round(592 * scale_.Sx) + lean};
   for (int i = 0; i < 2; ++i) {
-    gifMenu_[i]->Place(QRect(animationLeft[i], animationTop, AnimationWidth, AnimationHeight));
-    gifMenu_[i]->show();
-    if (gifMovies_[i] == nullptr) continue;
-    if (gifMovies_[i]->state() == QMovie::NotRunning) gifMovies_[i]->start();
-    gifMovies_[i]->setPaused(!settings_.GifAnimation);
-    DrawFitted(gifMenu_[i], gifMovies_[i]->currentImage());
+    menuAnimations_[i]->Place(
+        QRect(animationLeft[i], animationTop, AnimationWidth, AnimationHeight));
+    menuAnimations_[i]->show();
+    if (menuMovies_[i] == nullptr) continue;
+    if (menuMovies_[i]->state() == QMovie::NotRunning) menuMovies_[i]->start();
+    menuMovies_[i]->setPaused(!settings_.GifAnimation);
+    DrawFitted(menuAnimations_[i], menuMovies_[i]->currentImage());
   }
   PlaceSidePanels();
   LoadClocks();
   DrawClocks();
   ListProfiles();
-  for (QWidget* control : std::initializer_list<QWidget*>{imTitle_, imCaption_, imElite_})
+  for (QWidget* control : std::initializer_list<QWidget*>{titlePicture_, captionLogo_, clubLabel_})
     control->lower();
   update();
 }
 
-void TForm1::PlaceSidePanels() {
+void MainWindow::PlaceSidePanels() {
   const int top = WindowScale::Round(30 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
   const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
-  imageSvLeft_->Place(
+  leftCandles_->Place(
       QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
-  imageSvRight_->Place(
+  rightCandles_->Place(
       QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
   const QImage panel = pictures::ProgramPicture("Candles");
-  for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
+  for (PictureBox* side : {leftCandles_, rightCandles_}) {
     if (!panel.isNull()) {
       QPainter painter(&side->Canvas());
       painter.drawImage(0, 0, panel);
@@ -211,13 +213,13 @@ void TForm1::PlaceSidePanels() {
   }
 }
 
-void TForm1::AnimateMenu() {
+void MainWindow::AnimateMenu() {
   const QImage strip = pictures::ProgramPicture("Flames");
   if (!strip.isNull()) {
     const int k = frame_ % 6;
     const QImage panel = pictures::ProgramPicture("Candles");
     int flame = 0;
-    for (PictureBox* side : {imageSvLeft_, imageSvRight_}) {
+    for (PictureBox* side : {leftCandles_, rightCandles_}) {
       QPainter painter(&side->Canvas());
       for (const QPoint offset : FlameOffsets) {
         const QRect place(offset, QSize(FlameWidth, FlameHeight));
@@ -235,7 +237,7 @@ void TForm1::AnimateMenu() {
 
 // The clock pictures come from the graphics pack, which is closed again at
 // once, or from the program's own pictures when the pack is missing.
-void TForm1::LoadClocks() {
+void MainWindow::LoadClocks() {
   clockPictures_.clear();
   if (scale_.S < ClockScale) return;
   clockFace_ = QTime::currentTime().second() % 7 + 1;
@@ -250,18 +252,18 @@ void TForm1::LoadClocks() {
   }
 }
 
-void TForm1::DrawClocks() {
+void MainWindow::DrawClocks() {
   const bool shown = !clockPictures_.isEmpty();
   for (PictureBox* clock : clocks_) clock->setVisible(shown);
   if (!shown) return;
-  const QRect panel = imageSvLeft_->geometry();
+  const QRect panel = leftCandles_->geometry();
   const int panelBottom = panel.top() + PanelHeight;
   const int gap = profileButtons_[0]->y() - panelBottom;
   // Centred in the gap under the panel, but never over the buttons beneath it.
   const int top = std::min(panelBottom + WindowScale::Round(gap / 2.0) - 36,
-                           button9_->y() - scale_.ScaleSize(4) - ClockHeight);
+                           topTenButton_->y() - scale_.ScaleSize(4) - ClockHeight);
   clocks_[0]->Place(QRect(panel.left() - 7, top, ClockWidth, ClockHeight));
-  clocks_[1]->Place(QRect(imageSvRight_->x() - 7, top, ClockWidth, ClockHeight));
+  clocks_[1]->Place(QRect(rightCandles_->x() - 7, top, ClockWidth, ClockHeight));
 
   const QTime now = QTime::currentTime();
   QPainter digital(&clocks_[0]->Canvas());
@@ -296,24 +298,24 @@ void TForm1::DrawClocks() {
   clocks_[1]->update();
 }
 
-void TForm1::DrawCaptionLogo() {
-  imCaption_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400),
-                          scale_.ScaleSize(70)));
-  DrawFitted(imCaption_,
+void MainWindow::DrawCaptionLogo() {
+  captionLogo_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400),
+                            scale_.ScaleSize(70)));
+  DrawFitted(captionLogo_,
              RecolourLogo(pictures::ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
-  imCaption_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+  captionLogo_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }
 
-void TForm1::DrawClubLabel() {
-  imElite_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350),
-                        scale_.ScaleSize(40)));
-  imElite_->RepaintFromBackground();
+void MainWindow::DrawClubLabel() {
+  clubLabel_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350),
+                          scale_.ScaleSize(40)));
+  clubLabel_->RepaintFromBackground();
   if (!table_.StartScreenUp) {
-    DrawFitted(imElite_, RecolourLogo(pictures::ProgramPicture(
-                                          LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")),
-                                      settings_.LogoColour));
+    DrawFitted(clubLabel_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture(
+                                            settings_.LanMode ? "Net__" : "Elite")),
+                                        settings_.LogoColour));
   }
-  imElite_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+  clubLabel_->setVisible(!table_.StartScreenUp && table_.MenuUp);
 }
 
 }  // namespace vantor

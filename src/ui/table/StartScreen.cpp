@@ -1,9 +1,9 @@
 #include <QPainter>
 
 #include "LanguageTables.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
-#include "TForm1.h"
 
 namespace vantor {
 namespace {
@@ -75,21 +75,21 @@ QImage StartPicture(QSize client, const QString& title, int letters, int glow) {
 
 }  // namespace
 
-void TForm1::DrawStartScreen() {
+void MainWindow::DrawStartScreen() {
   // The letters come one by one; then a light runs along the title.
   const QString title = QString::fromUtf8(CapitalTitleText(CurrentLanguage()));
   const int length = static_cast<int>(title.size());
   const int letters = std::min(length, frame_ / TicksPerLetter + 1);
   const int glow = letters < length ? -1 : (frame_ / TicksPerLetter) % (length + 4);
   const int key = letters * 100 + glow;
-  if (key == startShownKey_ && image1_->isVisible()) return;
+  if (key == startShownKey_ && startPicture_->isVisible()) return;
   startShownKey_ = key;
-  image1_->Place(rect());
-  image1_->show();
-  image1_->raise();
-  QPainter painter(&image1_->Canvas());
+  startPicture_->Place(rect());
+  startPicture_->show();
+  startPicture_->raise();
+  QPainter painter(&startPicture_->Canvas());
   painter.drawImage(0, 0, StartPicture(size(), title, letters, glow));
-  image1_->update();
+  startPicture_->update();
 }
 
 }  // namespace vantor

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
-#include "TForm1.h"
 #include "TableGeometry.h"
 #include "TextDrawing.h"
 #include "WindowFont.h"
@@ -20,46 +20,47 @@ constexpr int LineRoom = 85;  // the widest line the strip shows, in base units
 
 }  // namespace
 
-void TForm1::CreateChatControls() {
-  edit1_ = new QLineEdit(this);
-  edit1_->setObjectName("Edit1");
-  edit1_->setMaxLength(ChatLimit);
+void MainWindow::CreateChatControls() {
+  chatLine_ = new QLineEdit(this);
+  chatLine_->setObjectName("ChatLine");
+  chatLine_->setMaxLength(ChatLimit);
   // Only a click puts the cursor here, so Enter keeps working for the table.
-  edit1_->setFocusPolicy(Qt::ClickFocus);
-  edit1_->hide();
-  edit1_->installEventFilter(this);
-  bitBtn1_ = new QPushButton(QString(QChar(0x27A4)), this);
-  bitBtn1_->setObjectName("BitBtn1");
-  bitBtn1_->setAutoDefault(false);
-  bitBtn1_->hide();
-  bitBtn1_->installEventFilter(this);
-  connect(bitBtn1_, &QPushButton::clicked, this, &TForm1::SendChatLine);
+  chatLine_->setFocusPolicy(Qt::ClickFocus);
+  chatLine_->hide();
+  chatLine_->installEventFilter(this);
+  sendChatButton_ = new QPushButton(QString(QChar(0x27A4)), this);
+  sendChatButton_->setObjectName("SendChatButton");
+  sendChatButton_->setAutoDefault(false);
+  sendChatButton_->hide();
+  sendChatButton_->installEventFilter(this);
+  connect(sendChatButton_, &QPushButton::clicked, this, &MainWindow::SendChatLine);
 }
 
-void TForm1::PlaceChatControls() {
+void MainWindow::PlaceChatControls() {
   const QRect area = Place(geometry::MessageArea);
   const int side = scale_.ScaleSize(ButtonSide);
   const int below = area.bottom() + 1 + scale_.ScaleSize(1);
-  edit1_->setGeometry(area.left(), below + WindowScale::Round((side - scale_.ScaleSize(20)) / 2.0),
-                      area.width() - scale_.ScaleSize(ButtonSide + 1), scale_.ScaleSize(20));
-  edit1_->setFont(WindowFont(scale_.ScaleSize(14), false));
-  bitBtn1_->setGeometry(area.right() + 1 - side, below, side, side);
-  bitBtn1_->setFont(WindowFont(scale_.ScaleSize(18), true));
-  edit1_->show();
-  bitBtn1_->show();
+  chatLine_->setGeometry(area.left(),
+                         below + WindowScale::Round((side - scale_.ScaleSize(20)) / 2.0),
+                         area.width() - scale_.ScaleSize(ButtonSide + 1), scale_.ScaleSize(20));
+  chatLine_->setFont(WindowFont(scale_.ScaleSize(14), false));
+  sendChatButton_->setGeometry(area.right() + 1 - side, below, side, side);
+  sendChatButton_->setFont(WindowFont(scale_.ScaleSize(18), true));
+  chatLine_->show();
+  sendChatButton_->show();
 }
 
 // A game against the computer echoes the line in its own strip; at a LAN
 // table chat works while the session allows it.
-void TForm1::ApplyChatControls() {
+void MainWindow::ApplyChatControls() {
   const LanSession* lan = Lan();
   const bool enabled = lan != nullptr ? lan->ChatEnabled() : AgainstComputer(table_.Seating);
-  edit1_->setEnabled(enabled);
-  bitBtn1_->setEnabled(enabled);
+  chatLine_->setEnabled(enabled);
+  sendChatButton_->setEnabled(enabled);
 }
 
-void TForm1::SendChatLine() {
-  const QString text = edit1_->text();
+void MainWindow::SendChatLine() {
+  const QString text = chatLine_->text();
   if (text.isEmpty()) return;
   if (LanSession* lan = Lan()) {
     lan->SendChat(text.toStdString());
@@ -67,17 +68,17 @@ void TForm1::SendChatLine() {
     localChat_.ShowChatLine(OwnNumber(table_.Seating), text.toStdString());
     DrawChatStrip();
   }
-  edit1_->clear();
+  chatLine_->clear();
   setFocus();
 }
 
-void TForm1::DrawChatStrip() {
-  imageMemo_->RepaintFromBackground();
-  QPainter painter(&imageMemo_->Canvas());
+void MainWindow::DrawChatStrip() {
+  messageArea_->RepaintFromBackground();
+  QPainter painter(&messageArea_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (scale_.BigPictures()) {
     const QImage frame = pictures::ProgramPicture("RamkaERBg");
-    if (!frame.isNull()) painter.drawImage(imageMemo_->rect(), frame);
+    if (!frame.isNull()) painter.drawImage(messageArea_->rect(), frame);
   } else {
     const QImage frame = pictures::ProgramPicture("RamkaERSm");
     if (!frame.isNull()) painter.drawImage(0, 0, frame);
@@ -97,11 +98,11 @@ void TForm1::DrawChatStrip() {
     DrawLeft(painter, QString::fromStdString(shown), scale_.ScaleSize(20),
              scale_.ScaleSize(14.0 * static_cast<double>(i + 1) + 3));
   }
-  imageMemo_->update();
+  messageArea_->update();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == edit1_ && event->type() == QEvent::KeyPress) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == chatLine_ && event->type() == QEvent::KeyPress) {
     // Enter sends the line and goes no further: on the table it would press "To Begin" or "Ok".
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -109,7 +110,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == bitBtn1_) {
+  if (watched == sendChatButton_) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
       hiddenHands_.FocusChanged();
     if (event->type() == QEvent::KeyPress && ChatButtonKey(static_cast<QKeyEvent*>(event)))
@@ -118,7 +119,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool TForm1::ChatButtonKey(QKeyEvent* event) {
+bool MainWindow::ChatButtonKey(QKeyEvent* event) {
   const QString typed = event->text();
   if (typed.size() != 1 || !typed[0].isDigit()) return false;
   if (hiddenHands_.Digit(typed[0].toLatin1(), table_.Seating) && table_.State.GameRunning) {

@@ -5,12 +5,12 @@
 #include "CursorSet.h"
 #include "Hand.h"
 #include "HandSpread.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "Salute.h"
 #include "Scoring.h"
 #include "Sound.h"
-#include "TForm1.h"
 #include "TableSounds.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
@@ -28,15 +28,15 @@ int BidSum(const TableState& state, int team) {
 
 }  // namespace
 
-void TForm1::TableOpened() {
+void MainWindow::TableOpened() {
   PlayMelody(false);
   ChooseDealBack();
   LayoutTable();
-  for (int seat = 1; seat <= SeatCount; ++seat) imageSay_[seat - 1]->RepaintFromBackground();
+  for (int seat = 1; seat <= SeatCount; ++seat) speechBubbles_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);
 }
 
-void TForm1::HandDealt() {
+void MainWindow::HandDealt() {
   const TableState& state = table_.State;
   for (int seat = 1; seat <= SeatCount; ++seat) {
     DrawHand(seat, false);
@@ -49,18 +49,18 @@ void TForm1::HandDealt() {
   }
   DrawRoundCounter();
   DrawChatStrip();
-  imageKon_->setToolTip(UiText(texts::Game) + ": " + QString::number(state.GamesCounter) + " / " +
-                        (table_.Seating.TournamentMode ? "1" : "20"));
+  roundCounter_->setToolTip(UiText(texts::Game) + ": " + QString::number(state.GamesCounter) +
+                            " / " + (table_.Seating.TournamentMode ? "1" : "20"));
 }
 
-void TForm1::BidShown(SeatIndex seat) {
+void MainWindow::BidShown(SeatIndex seat) {
   const TableState& state = table_.State;
   const bool first = seat == state.FirstBidder;
   DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first,
                    first);
 }
 
-void TForm1::DrawBoardsWithBids(bool redraw) {
+void MainWindow::DrawBoardsWithBids(bool redraw) {
   const TableState& state = table_.State;
   for (int board = 1; board <= 2; ++board) {
     DrawScoreBoard(board, redraw ? state.TeamScore[board] : KeepField, redraw, BidSum(state, board),
@@ -68,9 +68,9 @@ void TForm1::DrawBoardsWithBids(bool redraw) {
   }
 }
 
-void TForm1::BidSumsShown() { DrawBoardsWithBids(false); }
+void MainWindow::BidSumsShown() { DrawBoardsWithBids(false); }
 
-void TForm1::CardPlayed(SeatIndex seat, int slot, int position) {
+void MainWindow::CardPlayed(SeatIndex seat, int slot, int position) {
   const CardCode card = table_.State.TrickCards[position];
   if (settings_.FlyingCards) {
     FlyPlayedCard(seat, slot, card);
@@ -80,7 +80,7 @@ void TForm1::CardPlayed(SeatIndex seat, int slot, int position) {
   DrawHand(seat, false);
 }
 
-void TForm1::DrawBidBubbles(SeatIndex pointer) {
+void MainWindow::DrawBidBubbles(SeatIndex pointer) {
   const TableState& state = table_.State;
   for (int seat = 1; seat <= SeatCount; ++seat) {
     // A nil bidder who has taken a trick is shown in red.
@@ -90,12 +90,12 @@ void TForm1::DrawBidBubbles(SeatIndex pointer) {
   }
 }
 
-void TForm1::TrickDecided() {
+void MainWindow::TrickDecided() {
   DrawBoardsWithBids(false);
   DrawBidBubbles(table_.State.Leader);
 }
 
-void TForm1::TrickCollected(SeatIndex winner) {
+void MainWindow::TrickCollected(SeatIndex winner) {
   if (settings_.FlyingCards) {
     SweepTrickOff(winner);
   } else {
@@ -103,18 +103,18 @@ void TForm1::TrickCollected(SeatIndex winner) {
   }
 }
 
-void TForm1::HandScored(const HandScore& score) {
+void MainWindow::HandScored(const HandScore& score) {
   DrawScoreTable(score);
   DrawBoardsWithBids(true);
 }
 
-void TForm1::AllHandsShown() {
+void MainWindow::AllHandsShown() {
   for (int seat = 1; seat <= SeatCount; ++seat) DrawHand(seat, true);
 }
 
-void TForm1::DrawScoreTable(const HandScore& score) {
+void MainWindow::DrawScoreTable(const HandScore& score) {
   RestoreCentreCell(0);
-  QPainter painter(&imageStol_->Canvas());
+  QPainter painter(&trickArea_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QImage sheet = pictures::ProgramPicture("TabYR8");
@@ -152,10 +152,10 @@ void TForm1::DrawScoreTable(const HandScore& score) {
     DrawRight(painter, QString::number((*rows[k].second)[2]), scale_.ScaleSize(161), y);
     DrawRight(painter, QString::number((*rows[k].second)[1]), scale_.ScaleSize(201), y);
   }
-  imageStol_->update();
+  trickArea_->update();
 }
 
-void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
+void MainWindow::HandMouseUp(QMouseEvent* event) {
   TableState& state = table_.State;
   if (!state.GameRunning) return;
   const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
@@ -167,27 +167,27 @@ void TForm1::ImageCards4MouseUp(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   if (settings_.SaluteCards && PersonMayPlay(slot)) {
-    PlaySalute(this, imageCards_[3]->mapTo(this, event->position().toPoint()));
+    PlaySalute(this, handBoxes_[3]->mapTo(this, event->position().toPoint()));
   }
   PersonPlays(table_, GameEffects(), slot);
   ApplyControls();
-  ImageCards4MouseMove(event);
+  HandMouseMove(event);
 }
 
-bool TForm1::PersonMayPlay(int slot) const {
+bool MainWindow::PersonMayPlay(int slot) const {
   const TableState& state = table_.State;
   return state.GameRunning && state.Phase == Phase::PersonPlays && slot != 0 &&
          IllegalCard(state, 4, slot) == Illegal::None;
 }
 
-void TForm1::ImageCards4MouseMove(QMouseEvent* event) {
+void MainWindow::HandMouseMove(QMouseEvent* event) {
   const TableState& state = table_.State;
   const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
                                   event->position().toPoint().x());
-  imageCards_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
+  handBoxes_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
 }
 
-void TForm1::ImageStolMouseUp(QMouseEvent* event) {
+void MainWindow::TrickAreaMouseUp(QMouseEvent* event) {
   const TableState& state = table_.State;
   if (!state.GameRunning || event->button() != Qt::LeftButton) return;
   for (int position = 1; position <= 4; ++position) {
@@ -200,7 +200,7 @@ void TForm1::ImageStolMouseUp(QMouseEvent* event) {
   }
 }
 
-void TForm1::Wait(int ms) {
+void MainWindow::Wait(int ms) {
   // The game blocks here by design: what changed is shown, then nothing else runs.
   repaint();
   QThread::msleep(static_cast<unsigned long>(ms));

@@ -4,22 +4,22 @@
 
 #include "CardFlight.h"
 #include "FlightOverlay.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
-#include "TForm1.h"
 #include "TableGeometry.h"
 #include "TrickPlay.h"
 
 namespace vantor {
 
-void TForm1::CreateFlight() {
+void MainWindow::CreateFlight() {
   flightOverlay_ = new FlightOverlay(this);
   flightCards_ = std::make_unique<TableFlightCards>(cards_);
   cardFlight_ = std::make_unique<CardFlight>(*flightOverlay_, *flightCards_,
                                              [this] { return settings_.GameSpeed; });
 }
 
-void TForm1::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
-  const PictureBox* hand = imageCards_[seat - 1];
+void MainWindow::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
+  const PictureBox* hand = handBoxes_[seat - 1];
   // The person's card leaves from where he clicked it, the others' from the middle of their hands.
   const std::vector<int>& positions = handPositions_[seat - 1];
   const int left = seat == 4 && slot >= 1 && slot <= static_cast<int>(positions.size())
@@ -27,16 +27,16 @@ void TForm1::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
                        : (hand->width() - cardSize_.width()) / 2;
   const QPoint from = hand->pos() + QPoint(left, 0);
   DrawHand(seat, false);
-  const QPoint to = imageStol_->pos() + CentreCell(seat).topLeft();
+  const QPoint to = trickArea_->pos() + CentreCell(seat).topLeft();
   cardFlight_->FlyCard(from.x(), from.y(), to.x(), to.y(), card, true);
   DrawPlayedCard(seat, card);
   repaint();
 }
 
-void TForm1::SweepTrickOff(SeatIndex winner) {
+void MainWindow::SweepTrickOff(SeatIndex winner) {
   const TableState& state = table_.State;
   // Off the winner's edge, level with the middle of his hand.
-  const QRect hand = imageCards_[winner - 1]->geometry();
+  const QRect hand = handBoxes_[winner - 1]->geometry();
   const QPoint middle(hand.center().x() - cardSize_.width() / 2, hand.top());
   QPoint end;
   switch (winner) {
@@ -48,7 +48,7 @@ void TForm1::SweepTrickOff(SeatIndex winner) {
   std::array<SweepCard, 4> trick;
   for (int position = 1; position <= 4; ++position) {
     const SeatIndex seat = SeatAtPosition(state.ShownLeader, position);
-    trick[position - 1] = {imageStol_->pos() + CentreCell(seat).topLeft(), end,
+    trick[position - 1] = {trickArea_->pos() + CentreCell(seat).topLeft(), end,
                            state.TrickCards[position]};
   }
   // The sweep starts from the bare table.

@@ -6,32 +6,32 @@
 #include "LanClient.h"
 #include "LanServer.h"
 #include "LanTexts.h"
-#include "TForm1.h"
-#include "TFormLink.h"
-#include "TFormWait.h"
+#include "LanWaitDialog.h"
+#include "MainWindow.h"
+#include "NoticeBox.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
 namespace vantor {
 
-LanSession* TForm1::Lan() const {
+LanSession* MainWindow::Lan() const {
   if (lanServer_) return &lanServer_->Session();
   if (lanClient_) return &lanClient_->Session();
   return nullptr;
 }
 
-TableEffects& TForm1::GameEffects() {
+TableEffects& MainWindow::GameEffects() {
   LanSession* lan = Lan();
   return lan != nullptr ? lan->Effects() : *this;
 }
 
 // Never called from inside the session's own handlers: the session goes with it.
-void TForm1::CloseLanGame() {
+void MainWindow::CloseLanGame() {
   lanServer_.reset();
   lanClient_.reset();
 }
 
-bool TForm1::OpenLanGame(const LanEntry& entry) {
+bool MainWindow::OpenLanGame(const LanEntry& entry) {
   CloseLanGame();
   const std::string name = entry.Name.toStdString();
   LanEvents& events = *this;
@@ -46,29 +46,29 @@ bool TForm1::OpenLanGame(const LanEntry& entry) {
     lanClient_ = std::make_unique<LanClient>(table_, *this, events);
     lanClient_->Connect(entry.Address, entry.Port, name);
   }
-  TFormWait wait(*Lan(), this);
-  formWait_ = &wait;
+  LanWaitDialog wait(*Lan(), this);
+  waitDialog_ = &wait;
   const bool start = wait.exec() == QDialog::Accepted;
-  formWait_ = nullptr;
+  waitDialog_ = nullptr;
   if (!start) CloseLanGame();
   return start;
 }
 
-void TForm1::WaitChanged() {
-  if (formWait_ != nullptr) formWait_->WaitChanged();
+void MainWindow::WaitChanged() {
+  if (waitDialog_ != nullptr) waitDialog_->WaitChanged();
 }
 
-void TForm1::Seated() {
+void MainWindow::Seated() {
   // The client's table opens right after this, under the closing windows.
   table_.MenuUp = false;
-  if (formWait_ != nullptr) formWait_->Seated();
+  if (waitDialog_ != nullptr) waitDialog_->Seated();
 }
 
-void TForm1::ChatChanged() { DrawChatStrip(); }
+void MainWindow::ChatChanged() { DrawChatStrip(); }
 
-void TForm1::TableChanged() { ApplyControls(); }
+void MainWindow::TableChanged() { ApplyControls(); }
 
-void TForm1::GameInterrupted() {
+void MainWindow::GameInterrupted() {
   ApplyControls();
   QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok,
                   this);

@@ -1,35 +1,35 @@
-#include "TForm1.h"
-#include "TFormOptions.h"
-#include "TFormSpeed.h"
+#include "MainWindow.h"
+#include "OptionsDialog.h"
+#include "SpeedDialog.h"
 
 namespace vantor {
 
-void TForm1::OptionsClick() {
-  TFormOptions options(*this, this);
+void MainWindow::OptionsClick() {
+  OptionsDialog options(*this, this);
   options.exec();
   LayoutMenuScreen();
 }
 
-void TForm1::MSpeedClick() {
-  TFormSpeed speed(this);
+void MainWindow::SpeedClick() {
+  SpeedDialog speed(this);
   speed.exec();
 }
 
-void TForm1::ApplyWindowSize() { SetWindowSize(settings_.WindowSize); }
+void MainWindow::ApplyWindowSize() { SetWindowSize(settings_.WindowSize); }
 
-void TForm1::ApplyMenuScreen() { LayoutMenuScreen(); }
+void MainWindow::ApplyMenuScreen() { LayoutMenuScreen(); }
 
-void TForm1::ApplyBackground() {
+void MainWindow::ApplyBackground() {
   LoadBackground(settings_.PackMenuScreen);
   LayoutMenuScreen();
 }
 
-void TForm1::ApplyCards() {
+void MainWindow::ApplyCards() {
   LoadCards();
   // The back the next deal would show, for the preview of the set.
   ChooseDealBack();
 }
 
-void TForm1::ApplyGameOptions() { table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd; }
+void MainWindow::ApplyGameOptions() { table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd; }
 
 }  // namespace vantor

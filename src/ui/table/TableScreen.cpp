@@ -5,10 +5,10 @@
 #include <QRegularExpression>
 
 #include "HandSpread.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
-#include "TForm1.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TableGeometry.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
@@ -41,7 +41,7 @@ QString BubblePicture(char colour) {
 
 }  // namespace
 
-void TForm1::CreateTableControls() {
+void MainWindow::CreateTableControls() {
   auto box = [this](const QString& name) {
     auto* picture = new PictureBox(this, &background_);
     picture->setObjectName(name);
@@ -50,47 +50,47 @@ void TForm1::CreateTableControls() {
     return picture;
   };
   for (int seat = 1; seat <= SeatCount; ++seat) {
-    imageCards_[seat - 1] = box(QString("ImageCards%1").arg(seat));
+    handBoxes_[seat - 1] = box(QString("HandBox%1").arg(seat));
     // A right click on a card speaks it; the popup menu belongs to the bare table.
-    imageCards_[seat - 1]->setContextMenuPolicy(Qt::PreventContextMenu);
-    imageSay_[seat - 1] = box(QString("ImageSay%1").arg(seat));
+    handBoxes_[seat - 1]->setContextMenuPolicy(Qt::PreventContextMenu);
+    speechBubbles_[seat - 1] = box(QString("SpeechBubble%1").arg(seat));
   }
-  imageCards_[3]->setMouseTracking(true);
-  connect(imageCards_[3], &PictureBox::MouseUp, this, &TForm1::ImageCards4MouseUp);
-  connect(imageCards_[3], &PictureBox::MouseMove, this, &TForm1::ImageCards4MouseMove);
-  imageTab1_ = box("ImageTab1");
-  imageTab2_ = box("ImageTab2");
-  imageStol_ = box("ImageStol");
-  imageStol_->setContextMenuPolicy(Qt::PreventContextMenu);
-  connect(imageStol_, &PictureBox::MouseUp, this, &TForm1::ImageStolMouseUp);
-  imageKon_ = box("ImageKon");
-  imageMemo_ = box("ImageMemo");
+  handBoxes_[3]->setMouseTracking(true);
+  connect(handBoxes_[3], &PictureBox::MouseUp, this, &MainWindow::HandMouseUp);
+  connect(handBoxes_[3], &PictureBox::MouseMove, this, &MainWindow::HandMouseMove);
+  scoreBoards_[0] = box("ScoreBoard1");
+  scoreBoards_[1] = box("ScoreBoard2");
+  trickArea_ = box("TrickArea");
+  trickArea_->setContextMenuPolicy(Qt::PreventContextMenu);
+  connect(trickArea_, &PictureBox::MouseUp, this, &MainWindow::TrickAreaMouseUp);
+  roundCounter_ = box("RoundCounter");
+  messageArea_ = box("MessageArea");
 
   auto command = [this](const char* name) {
-    auto* button = new TQelCardsButton(this);
+    auto* button = new SkinButton(this);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
-    button->SetGrayDis(true);
+    button->SetGreyWhenDisabled(true);
     button->hide();
     return button;
   };
-  button7_ = command("Button7");
-  button8_ = command("Button8");
-  connect(button7_, &QPushButton::clicked, this, &TForm1::ActionButtonClick);
-  connect(button8_, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
+  actionButton_ = command("ActionButton");
+  exitButton_ = command("ExitButton");
+  connect(actionButton_, &QPushButton::clicked, this, &MainWindow::ActionButtonClick);
+  connect(exitButton_, &QPushButton::clicked, this, &MainWindow::ExitButtonClick);
 }
 
-void TForm1::LayoutTable() {
+void MainWindow::LayoutTable() {
   if (settings_.PackTableScreen != backgroundDesign_) LoadBackground(settings_.PackTableScreen);
   for (QWidget* menu : std::initializer_list<QWidget*>{
-           imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_, gifMenu_[0], gifMenu_[1],
-           clocks_[0], clocks_[1], button6_, panel4_, button9_, bHistory_, button10_, bMode_,
-           button11_}) {
+           titlePicture_, captionLogo_, clubLabel_, leftCandles_, rightCandles_, menuAnimations_[0],
+           menuAnimations_[1], clocks_[0], clocks_[1], newPlayerButton_, clubHeader_, topTenButton_,
+           historyButton_, optionsButton_, modeButton_, quitButton_}) {
     menu->hide();
   }
-  for (TQelCardsButton* profile : profileButtons_) profile->hide();
+  for (SkinButton* profile : profileButtons_) profile->hide();
   clockPictures_.clear();
-  for (QMovie* movie : gifMovies_) {
+  for (QMovie* movie : menuMovies_) {
     if (movie != nullptr) movie->setPaused(true);
   }
 
@@ -98,48 +98,50 @@ void TForm1::LayoutTable() {
   QFont commandFont("Comic Sans MS");
   commandFont.setPixelSize(scale_.ScaleSize(16));
   commandFont.setBold(true);
-  for (TQelCardsButton* button : {button7_, button8_}) {
-    button->SetColorSB(pack ? TColorSB::DCards : TColorSB::DRed);
+  for (SkinButton* button : {actionButton_, exitButton_}) {
+    button->SetScheme(pack ? ButtonScheme::DCards : ButtonScheme::DRed);
     button->SetFontColor(pack ? QColor(255, 220, 120) : QColor(Qt::white));
-    button->SetOrva(settings_.NewButtons);
+    button->SetNewLook(settings_.NewButtons);
     button->setFont(commandFont);
   }
-  button7_->setGeometry(Place(geometry::ActionButton));
-  button8_->setGeometry(Place(geometry::ExitButton));
+  actionButton_->setGeometry(Place(geometry::ActionButton));
+  exitButton_->setGeometry(Place(geometry::ExitButton));
 
   for (int seat = 1; seat <= SeatCount; ++seat) {
     QRect hand = Place(BaseRect(geometry::HandBoxOf(seat)));
     hand.setHeight(cardSize_.height());
-    imageCards_[seat - 1]->Place(hand);
-    imageSay_[seat - 1]->Place(Place(BaseRect(geometry::SpeechBubbleOf(seat))));
+    handBoxes_[seat - 1]->Place(hand);
+    speechBubbles_[seat - 1]->Place(Place(BaseRect(geometry::SpeechBubbleOf(seat))));
     handPositions_[seat - 1].clear();
   }
-  imageTab1_->Place(Place(geometry::ScoreBoard1));
-  imageTab2_->Place(Place(geometry::ScoreBoard2));
-  imageStol_->Place(Place(geometry::Centre));
-  imageKon_->Place(Place(geometry::RoundCounter));
-  imageMemo_->Place(Place(geometry::MessageArea));
-  for (PictureBox* control : imageCards_) control->show();
-  for (PictureBox* control : imageSay_) control->show();
-  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_})
+  scoreBoards_[0]->Place(Place(geometry::ScoreBoard1));
+  scoreBoards_[1]->Place(Place(geometry::ScoreBoard2));
+  trickArea_->Place(Place(geometry::Centre));
+  roundCounter_->Place(Place(geometry::RoundCounter));
+  messageArea_->Place(Place(geometry::MessageArea));
+  for (PictureBox* control : handBoxes_) control->show();
+  for (PictureBox* control : speechBubbles_) control->show();
+  for (PictureBox* control :
+       {scoreBoards_[0], scoreBoards_[1], trickArea_, roundCounter_, messageArea_})
     control->show();
   PlaceChatControls();
 }
 
-void TForm1::HideTable() {
-  button7_->hide();
-  button8_->hide();
-  for (PictureBox* control : imageCards_) control->hide();
-  for (PictureBox* control : imageSay_) control->hide();
-  for (PictureBox* control : {imageTab1_, imageTab2_, imageStol_, imageKon_, imageMemo_})
+void MainWindow::HideTable() {
+  actionButton_->hide();
+  exitButton_->hide();
+  for (PictureBox* control : handBoxes_) control->hide();
+  for (PictureBox* control : speechBubbles_) control->hide();
+  for (PictureBox* control :
+       {scoreBoards_[0], scoreBoards_[1], trickArea_, roundCounter_, messageArea_})
     control->hide();
-  edit1_->hide();
-  bitBtn1_->hide();
-  timer1_.setInterval(20);
+  chatLine_->hide();
+  sendChatButton_->hide();
+  tickTimer_.setInterval(20);
 }
 
-void TForm1::DrawHand(SeatIndex seat, bool reveal) {
-  PictureBox* box = imageCards_[seat - 1];
+void MainWindow::DrawHand(SeatIndex seat, bool reveal) {
+  PictureBox* box = handBoxes_[seat - 1];
   box->RepaintFromBackground();
   const TableState& state = table_.State;
   const int count = state.CardsLeft[seat];
@@ -154,9 +156,9 @@ void TForm1::DrawHand(SeatIndex seat, bool reveal) {
   box->update();
 }
 
-void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, bool firstBidder,
-                              bool pointer) {
-  PictureBox* box = imageSay_[seat - 1];
+void MainWindow::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour,
+                                  bool firstBidder, bool pointer) {
+  PictureBox* box = speechBubbles_[seat - 1];
   box->RepaintFromBackground();
   const QString shown = QString(text).remove(QRegularExpression(" +$"));
   if (shown.isEmpty()) return;
@@ -201,8 +203,8 @@ void TForm1::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour, 
   box->update();
 }
 
-void TForm1::DrawScoreBoard(int board, int points, bool redraw, int bid, int tricks) {
-  PictureBox* box = board == 1 ? imageTab1_ : imageTab2_;
+void MainWindow::DrawScoreBoard(int board, int points, bool redraw, int bid, int tricks) {
+  PictureBox* box = scoreBoards_[board - 1];
   const QImage picture = pictures::ProgramPicture(scale_.BigPictures() ? "TabloBg" : "TabloSm");
   if (redraw) box->RepaintFromBackground();
   QPainter painter(&box->Canvas());
@@ -255,14 +257,14 @@ void TForm1::DrawScoreBoard(int board, int points, bool redraw, int bid, int tri
   box->update();
 }
 
-void TForm1::DrawRoundCounter() {
-  imageKon_->RepaintFromBackground();
-  QPainter painter(&imageKon_->Canvas());
+void MainWindow::DrawRoundCounter() {
+  roundCounter_->RepaintFromBackground();
+  QPainter painter(&roundCounter_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QImage frame = pictures::ProgramPicture(scale_.BigPictures() ? "RamkaBBBg" : "RamkaBBSm");
   if (!frame.isNull()) {
     if (scale_.BigPictures()) {
-      painter.drawImage(imageKon_->rect(), frame);
+      painter.drawImage(roundCounter_->rect(), frame);
     } else {
       painter.drawImage(0, 0, frame);
     }
@@ -270,32 +272,32 @@ void TForm1::DrawRoundCounter() {
   painter.setFont(SlotFont("decor", scale_.ScaleSize(28)));
   painter.setPen(Qt::blue);
   const QString text = UiText(texts::Round) + " " + QString::number(table_.State.HandNo & 0xFF);
-  DrawCentred(painter, text, 0, imageKon_->width(), scale_.ScaleSize(15));
-  imageKon_->update();
+  DrawCentred(painter, text, 0, roundCounter_->width(), scale_.ScaleSize(15));
+  roundCounter_->update();
 }
 
-QRect TForm1::CentreCell(SeatIndex seat) const {
+QRect MainWindow::CentreCell(SeatIndex seat) const {
   const QPoint offset = geometry::PlayedCardOf(seat);
   // The big cards are a little larger than twice the small ones: keep them inside the centre.
-  const int x = std::min(scale_.ScaleSize(offset.x()), imageStol_->width() - cardSize_.width());
-  const int y = std::min(scale_.ScaleSize(offset.y()), imageStol_->height() - cardSize_.height());
+  const int x = std::min(scale_.ScaleSize(offset.x()), trickArea_->width() - cardSize_.width());
+  const int y = std::min(scale_.ScaleSize(offset.y()), trickArea_->height() - cardSize_.height());
   return QRect(x, y, cardSize_.width(), cardSize_.height());
 }
 
-void TForm1::RestoreCentreCell(int n) {
+void MainWindow::RestoreCentreCell(int n) {
   if (n == 0) {
-    imageStol_->RepaintFromBackground();
+    trickArea_->RepaintFromBackground();
   } else {
-    imageStol_->RestoreRect(CentreCell(n));
+    trickArea_->RestoreRect(CentreCell(n));
   }
 }
 
-void TForm1::DrawPlayedCard(SeatIndex seat, CardCode card) {
+void MainWindow::DrawPlayedCard(SeatIndex seat, CardCode card) {
   const QRect cell = CentreCell(seat);
-  imageStol_->RestoreRect(cell);
-  QPainter painter(&imageStol_->Canvas());
+  trickArea_->RestoreRect(cell);
+  QPainter painter(&trickArea_->Canvas());
   cards_.DrawCard(painter, cell.x(), cell.y(), card);
-  imageStol_->update(cell);
+  trickArea_->update(cell);
 }
 
 }  // namespace vantor

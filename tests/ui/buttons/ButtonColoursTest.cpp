@@ -6,22 +6,22 @@ namespace vantor {
 namespace {
 
 struct SchemeCase {
-  TColorSB scheme;
+  ButtonScheme scheme;
   QRgb expected;  // of the picture pixel (200, 40, 10)
 };
 
 TEST(ButtonColoursTest, EverySchemeTurnsTheRedPicturesIntoItsColour) {
   const QRgb red = qRgb(200, 40, 10);
   const SchemeCase cases[] = {
-      {TColorSB::DRed, qRgb(200, 40, 10)},
-      {TColorSB::DGreen, qRgb(40, 200, 10)},
-      {TColorSB::DBlue, qRgb(10, 200, 200)},
-      {TColorSB::DNavy, qRgb(10, 40, 200)},
-      {TColorSB::DYellow, qRgb(200, 200, 10)},
-      {TColorSB::DViolet, qRgb(200, 40, 200)},
+      {ButtonScheme::DRed, qRgb(200, 40, 10)},
+      {ButtonScheme::DGreen, qRgb(40, 200, 10)},
+      {ButtonScheme::DBlue, qRgb(10, 200, 200)},
+      {ButtonScheme::DNavy, qRgb(10, 40, 200)},
+      {ButtonScheme::DYellow, qRgb(200, 200, 10)},
+      {ButtonScheme::DViolet, qRgb(200, 40, 200)},
       // B' = round(0.7 * 10) = 7, G' = 7 + round(0.4 * 193) = 84.
-      {TColorSB::DOrang, qRgb(200, 84, 7)},
-      {TColorSB::DCards, qRgb(140, 0, 200)},
+      {ButtonScheme::DOrang, qRgb(200, 84, 7)},
+      {ButtonScheme::DCards, qRgb(140, 0, 200)},
   };
   for (const SchemeCase& c : cases) {
     EXPECT_EQ(Recolour(red, c.scheme, 0, false), c.expected) << static_cast<int>(c.scheme);
@@ -29,23 +29,23 @@ TEST(ButtonColoursTest, EverySchemeTurnsTheRedPicturesIntoItsColour) {
 }
 
 TEST(ButtonColoursTest, OrangeLeavesPixelsThatAreNotReddest) {
-  EXPECT_EQ(Recolour(qRgb(100, 150, 20), TColorSB::DOrang, 0, false), qRgb(100, 150, 20));
+  EXPECT_EQ(Recolour(qRgb(100, 150, 20), ButtonScheme::DOrang, 0, false), qRgb(100, 150, 20));
 }
 
 TEST(ButtonColoursTest, LighteningMovesEveryChannelTowardsWhite) {
   // round(0.5 * (255 - c) + c): 0 -> 128 (127.5 to even), 100 -> 178 (177.5 to even), 255 stays.
-  EXPECT_EQ(Recolour(qRgb(0, 100, 255), TColorSB::DRed, 50, false), qRgb(128, 178, 255));
-  EXPECT_EQ(qAlpha(Recolour(qRgba(0, 100, 255, 77), TColorSB::DRed, 50, false)), 77);
+  EXPECT_EQ(Recolour(qRgb(0, 100, 255), ButtonScheme::DRed, 50, false), qRgb(128, 178, 255));
+  EXPECT_EQ(qAlpha(Recolour(qRgba(0, 100, 255, 77), ButtonScheme::DRed, 50, false)), 77);
 }
 
 TEST(ButtonColoursTest, TheNewLookChangesCardStyleAndLightOnlyNearPureRed) {
   const QRgb nearRed = qRgb(230, 30, 20);
   const QRgb grey = qRgb(120, 120, 120);
-  EXPECT_EQ(Recolour(nearRed, TColorSB::DCards, 0, true), qRgb(138, 21, 230));
-  EXPECT_EQ(Recolour(grey, TColorSB::DCards, 0, true), grey);
-  EXPECT_EQ(Recolour(grey, TColorSB::DRed, 50, true), grey);
+  EXPECT_EQ(Recolour(nearRed, ButtonScheme::DCards, 0, true), qRgb(138, 21, 230));
+  EXPECT_EQ(Recolour(grey, ButtonScheme::DCards, 0, true), grey);
+  EXPECT_EQ(Recolour(grey, ButtonScheme::DRed, 50, true), grey);
   // Channel exchanges reach every pixel in both looks.
-  EXPECT_EQ(Recolour(qRgb(120, 60, 10), TColorSB::DNavy, 0, true), qRgb(10, 60, 120));
+  EXPECT_EQ(Recolour(qRgb(120, 60, 10), ButtonScheme::DNavy, 0, true), qRgb(10, 60, 120));
 }
 
 TEST(ButtonColoursTest, ShadingTablesHaveTheirShape) {
@@ -92,11 +92,11 @@ TEST(ButtonColoursTest, EndPiecesFollowTheHeightClass) {
 }
 
 TEST(ButtonColoursTest, FocusColoursByScheme) {
-  EXPECT_EQ(FocusPenColour(TColorSB::DYellow), QColor(255, 200, 200));
-  EXPECT_EQ(FocusPenColour(TColorSB::DNavy), QColor(200, 255, 200));
-  EXPECT_EQ(FocusPenColour(TColorSB::DCards), QColor(200, 175, 50));
-  EXPECT_EQ(FocusDotColour(TColorSB::DNavy), QColor(0, 128, 0));
-  EXPECT_EQ(FocusDotColour(TColorSB::DCards), QColor(220, 180, 255));
+  EXPECT_EQ(FocusPenColour(ButtonScheme::DYellow), QColor(255, 200, 200));
+  EXPECT_EQ(FocusPenColour(ButtonScheme::DNavy), QColor(200, 255, 200));
+  EXPECT_EQ(FocusPenColour(ButtonScheme::DCards), QColor(200, 175, 50));
+  EXPECT_EQ(FocusDotColour(ButtonScheme::DNavy), QColor(0, 128, 0));
+  EXPECT_EQ(FocusDotColour(ButtonScheme::DCards), QColor(220, 180, 255));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "OptionsFixture.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WindowScale.h"
@@ -51,42 +51,44 @@ TEST_P(Switches, TakeEffectAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     General, Switches,
-    ::testing::Values(
-        Switch{"CheckBoxSound", [] { return CurrentSettings().Sound; },
-               [](OptionsFixture&) { return !SoundOn(); }},
-        Switch{"CheckBoxMusic", [] { return CurrentSettings().Music; }, {}},
-        Switch{"CheckBoxGif", [] { return CurrentSettings().GifAnimation; },
-               [](OptionsFixture& f) {
-                 // The options animation stands still on its frame 35.
-                 QMovie* movie = f.Dialog->findChild<QLabel*>("ImageGOpt")->movie();
-                 return movie->state() == QMovie::Paused && movie->currentFrameNumber() == 35;
-               }},
-        Switch{"CheckBoxFly", [] { return CurrentSettings().FlyingCards; }, {}},
-        Switch{"CheckBoxCursor", [] { return CurrentSettings().OwnCursors; },
-               [](OptionsFixture& f) {
-                 return f.Dialog->findChild<TQelCardsButton*>("ButtonOk")->cursor().shape() ==
-                        Qt::PointingHandCursor;
-               }},
-        Switch{"CheckBoxNewButtons", [] { return CurrentSettings().NewButtons; },
-               [](OptionsFixture& f) {
-                 return f.Dialog->findChild<TQelCardsButton*>("ButtonOk")->Orva() &&
-                        f.Form.findChild<TQelCardsButton*>("Button10")->Orva();
-               }},
-        Switch{"CheckBoxMultiplayer", [] { return CurrentSettings().LanMode; }, {}},
-        Switch{"CheckBoxShowCards", [] { return CurrentSettings().ShowCardsAtEnd; },
-               [](OptionsFixture& f) { return !f.Form.GameTable().ShowCardsAtEnd; }}),
+    ::testing::Values(Switch{"CheckBoxSound", [] { return CurrentSettings().Sound; },
+                             [](OptionsFixture&) { return !SoundOn(); }},
+                      Switch{"CheckBoxMusic", [] { return CurrentSettings().Music; }, {}},
+                      Switch{"CheckBoxGif", [] { return CurrentSettings().GifAnimation; },
+                             [](OptionsFixture& f) {
+                               // The options animation stands still on its frame 35.
+                               QMovie* movie =
+                                   f.Dialog->findChild<QLabel*>("OptionsAnimation")->movie();
+                               return movie->state() == QMovie::Paused &&
+                                      movie->currentFrameNumber() == 35;
+                             }},
+                      Switch{"CheckBoxFly", [] { return CurrentSettings().FlyingCards; }, {}},
+                      Switch{
+                          "CheckBoxCursor", [] { return CurrentSettings().OwnCursors; },
+                          [](OptionsFixture& f) {
+                            return f.Dialog->findChild<SkinButton*>("ButtonOk")->cursor().shape() ==
+                                   Qt::PointingHandCursor;
+                          }},
+                      Switch{"CheckBoxNewButtons", [] { return CurrentSettings().NewButtons; },
+                             [](OptionsFixture& f) {
+                               return f.Dialog->findChild<SkinButton*>("ButtonOk")->NewLook() &&
+                                      f.Form.findChild<SkinButton*>("OptionsButton")->NewLook();
+                             }},
+                      Switch{"CheckBoxMultiplayer", [] { return CurrentSettings().LanMode; }, {}},
+                      Switch{"CheckBoxShowCards", [] { return CurrentSettings().ShowCardsAtEnd; },
+                             [](OptionsFixture& f) { return !f.Form.GameTable().ShowCardsAtEnd; }}),
     [](const auto& info) { return std::string(info.param.Name).substr(8); });
 
 TEST_F(OptionsDialog, LanguageChangesTheDialogAndTheWindowAtOnce) {
   Open();
   const QString english = UiText(texts::General);
-  Choose(Find<QComboBox>("ComboBoxLan"), static_cast<int>(LangIndex::German));
+  Choose(Find<QComboBox>("ComboBoxLanguage"), static_cast<int>(LangIndex::German));
   EXPECT_EQ(CurrentLanguage(), LangIndex::German);
   EXPECT_EQ(CurrentSettings().LangIndex, 2);
   EXPECT_NE(UiText(texts::General), english);
-  EXPECT_EQ(Dialog->PageControl1()->tabText(0), UiText(texts::General));
+  EXPECT_EQ(Dialog->Pages()->tabText(0), UiText(texts::General));
   EXPECT_EQ(Dialog->windowTitle(), UiText(texts::Options));
-  EXPECT_EQ(Form.findChild<TQelCardsButton*>("Button10")->text(), UiText(texts::Options));
+  EXPECT_EQ(Form.findChild<SkinButton*>("OptionsButton")->text(), UiText(texts::Options));
   EXPECT_EQ(Find<QCheckBox>("CheckBoxSound")->text(), UiText(texts::Sound));
 }
 
@@ -95,7 +97,7 @@ TEST_F(OptionsDialog, LanguageChangesTheDialogAndTheWindowAtOnce) {
 TEST_F(OptionsDialog, WindowSizesAreThoseTheScreenHolds) {
   CurrentSettings().GifRecording = true;
   Open();
-  auto* sizes = Find<QComboBox>("ComboBoxWSize");
+  auto* sizes = Find<QComboBox>("ComboBoxWindowSize");
   std::vector<int> offered;
   for (int item = 0; item < sizes->count(); ++item)
     offered.push_back(sizes->itemData(item).toInt());
@@ -110,7 +112,7 @@ TEST_F(OptionsDialog, WindowSizesAreThoseTheScreenHolds) {
 
 TEST_F(OptionsDialog, SaveGamesOnlyInTheSmallWindow) {
   Open();
-  auto* pages = Dialog->PageControl1();
+  auto* pages = Dialog->Pages();
   auto* save = Find<QCheckBox>("CheckBoxSaveGames");
   auto* delay = Find<QSpinBox>("SpinFrameDelay");
   EXPECT_FALSE(delay->isEnabled());
@@ -144,23 +146,23 @@ TEST_F(OptionsDialog, FontsOfEachSlotAndTheirDefaults) {
   EXPECT_EQ(CurrentSettings().FontScales[0], 100);
   Choose(slot, 0);
   EXPECT_EQ(scale->value(), 100);
-  Find<TQelCardsButton>("ButtonFontDefault")->click();
+  Find<SkinButton>("ButtonFontDefault")->click();
   EXPECT_EQ(CurrentSettings().FontNames, Settings{}.FontNames);
   EXPECT_EQ(CurrentSettings().FontScales, Settings{}.FontScales);
 }
 
 TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
-  Open().PageControl1()->setCurrentIndex(4);
+  Open().Pages()->setCurrentIndex(4);
   Dialog.reset();
-  EXPECT_EQ(Open().PageControl1()->currentIndex(), 4);
-  Dialog->PageControl1()->setCurrentIndex(0);
+  EXPECT_EQ(Open().Pages()->currentIndex(), 4);
+  Dialog->Pages()->setCurrentIndex(0);
 }
 
 // The passport and the radio come in a later version and say so.
 TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
   Open();
   AnswerNextNotice();
-  Find<TQelCardsButton>("ButtonPassport")->click();
+  Find<SkinButton>("ButtonPassport")->click();
   EXPECT_EQ(LastNotice(), UiText(texts::ThisWindowComesInALaterVersion));
   AnswerNextNotice();
   Find<QRadioButton>("RadioStations1")->click();
@@ -192,7 +194,7 @@ TEST_F(OptionsDialog, EveryChoiceSurvivesTheSettingsFile) {
   Find<QRadioButton>("GroupTableDesign1")->click();
   AnswerNextNotice();
   Find<QRadioButton>("RadioStations1")->click();
-  Choose(Find<QComboBox>("ComboBoxLan"), 9);
+  Choose(Find<QComboBox>("ComboBoxLanguage"), 9);
 
   const Settings chosen = CurrentSettings();
   EXPECT_EQ(chosen.DeckNumber, 39);

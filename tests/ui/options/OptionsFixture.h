@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "MainWindow.h"
+#include "NoticeBox.h"
+#include "OptionsDialog.h"
 #include "PackFolder.h"
 #include "Settings.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormLink.h"
-#include "TFormOptions.h"
 #include "TableSounds.h"
 #include "TextCatalogue.h"
 
@@ -42,8 +42,8 @@ class OptionsFixture : public ::testing::Test {
   }
   ~OptionsFixture() override { SetSoundListener({}); }
 
-  TFormOptions& Open() {
-    Dialog = std::make_unique<TFormOptions>(Form, &Form);
+  OptionsDialog& Open() {
+    Dialog = std::make_unique<OptionsDialog>(Form, &Form);
     Dialog->show();
     return *Dialog;
   }
@@ -65,7 +65,7 @@ class OptionsFixture : public ::testing::Test {
   void AnswerNextNotice() {
     auto line = std::make_shared<QString>();
     QTimer::singleShot(0, [line] {
-      if (auto* notice = qobject_cast<TFormLink*>(QApplication::activeModalWidget())) {
+      if (auto* notice = qobject_cast<NoticeBox*>(QApplication::activeModalWidget())) {
         *line = notice->Label(1)->text();
         notice->accept();
       }
@@ -76,8 +76,8 @@ class OptionsFixture : public ::testing::Test {
 
   SettingsGuard Guard;
   PackFolder Folder;
-  TForm1 Form;
-  std::unique_ptr<TFormOptions> Dialog;
+  MainWindow Form;
+  std::unique_ptr<OptionsDialog> Dialog;
   std::vector<std::string> Sounds;
 
  private:

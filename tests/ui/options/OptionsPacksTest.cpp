@@ -7,7 +7,7 @@
 #include "DialogHeader.h"
 #include "LocalServer.h"
 #include "OptionsFixture.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 namespace vantor {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(OptionsPacks, PurpleDesignsWithTheGraphicsPack) {
   Find<QRadioButton>("RadioWindowDesign4")->click();
   EXPECT_TRUE(CurrentSettings().PackWindows);
   EXPECT_EQ(header->Design(), AuxiliaryDesign::Purple);
-  EXPECT_EQ(Find<TQelCardsButton>("ButtonOk")->ColorSB(), TColorSB::DCards);
+  EXPECT_EQ(Find<SkinButton>("ButtonOk")->Scheme(), ButtonScheme::DCards);
   Find<QRadioButton>("RadioWindowDesign1")->click();
   EXPECT_FALSE(CurrentSettings().PackWindows);
   EXPECT_EQ(CurrentSettings().WindowDesign, 1);
@@ -140,9 +140,9 @@ TEST_F(OptionsPacks, PurpleDesignsWithTheGraphicsPack) {
 TEST_F(OptionsPacks, DownloadButtonsFollowThePacks) {
   Folder.Install("QelCards06A.dll");
   Open();
-  EXPECT_FALSE(Find<TQelCardsButton>("DownloadQelCards06A.dll")->isEnabled());
-  EXPECT_EQ(Find<TQelCardsButton>("DownloadQelCards06A.dll")->KLightSB(), 50);
-  auto* voice = Find<TQelCardsButton>("DownloadQelCVoice3.dll");
+  EXPECT_FALSE(Find<SkinButton>("DownloadQelCards06A.dll")->isEnabled());
+  EXPECT_EQ(Find<SkinButton>("DownloadQelCards06A.dll")->LightPercent(), 50);
+  auto* voice = Find<SkinButton>("DownloadQelCVoice3.dll");
   ASSERT_TRUE(voice->isEnabled());
   EXPECT_TRUE(voice->toolTip().endsWith("QelCVoice3.dll"));
 

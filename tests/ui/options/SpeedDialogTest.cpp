@@ -5,8 +5,8 @@
 
 #include "FlightSpeed.h"
 #include "OptionsFixture.h"
-#include "TFormSpeed.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
+#include "SpeedDialog.h"
 
 namespace vantor {
 namespace {
@@ -15,16 +15,16 @@ using testing_support::OptionsFixture;
 
 TEST(SpeedDialog, TrackBarSetsTheSpeedAndThePreviewAtOnce) {
   testing_support::SettingsGuard guard;
-  TFormSpeed speed;
-  QSlider* bar = speed.TrackBar1();
+  SpeedDialog speed;
+  QSlider* bar = speed.SpeedSlider();
   EXPECT_EQ(bar->minimum(), 1);
   EXPECT_EQ(bar->maximum(), 6);
   EXPECT_EQ(bar->value(), DefaultFlightSpeed);
-  EXPECT_EQ(speed.Timer48().interval(), 65);
+  EXPECT_EQ(speed.PreviewTimer().interval(), 65);
   for (int chosen = 1; chosen <= 6; ++chosen) {
     bar->setValue(chosen);
     EXPECT_EQ(CurrentSettings().GameSpeed, chosen);
-    EXPECT_EQ(speed.Timer48().interval(), PreviewInterval(chosen));
+    EXPECT_EQ(speed.PreviewTimer().interval(), PreviewInterval(chosen));
   }
   speed.show();
   // The preview's card moves on the timer's ticks.
@@ -33,9 +33,9 @@ TEST(SpeedDialog, TrackBarSetsTheSpeedAndThePreviewAtOnce) {
   while (speed.PreviewCardLeft() == 0 && waited.elapsed() < 5000)
     QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_GT(speed.PreviewCardLeft(), 0);
-  speed.findChild<TQelCardsButton*>("Button1")->click();
+  speed.findChild<SkinButton*>("OkButton")->click();
   EXPECT_FALSE(speed.isVisible());
-  EXPECT_FALSE(speed.Timer48().isActive());
+  EXPECT_FALSE(speed.PreviewTimer().isActive());
 }
 
 class WindowOpens : public OptionsFixture {};
@@ -54,11 +54,11 @@ TEST_F(WindowOpens, OptionsFromTheMenuAndSpeedFromThePopupMenu) {
     });
   };
   closeModal();
-  Form.findChild<TQelCardsButton*>("Button10")->click();
-  EXPECT_EQ(opened, "vantor::TFormOptions");
+  Form.findChild<SkinButton*>("OptionsButton")->click();
+  EXPECT_EQ(opened, "vantor::OptionsDialog");
   closeModal();
-  Form.PopupMenu1()->findChild<QAction*>("MSpeed")->trigger();
-  EXPECT_EQ(opened, "vantor::TFormSpeed");
+  Form.TableMenu()->findChild<QAction*>("Speed")->trigger();
+  EXPECT_EQ(opened, "vantor::SpeedDialog");
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 
 #include "ClubBuilder.h"
 #include "ClubFiles.h"
+#include "CycleEndWindow.h"
 #include "ProgramFolder.h"
 #include "QtPrinters.h"
 #include "RecordPictures.h"
-#include "TFormEndGame.h"
-#include "TFormTopTen.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
+#include "TopTenWindow.h"
 #include "UiText.h"
 
 namespace vantor {
@@ -21,13 +21,13 @@ using testing_support::ClubFolder;
 using testing_support::FileBytes;
 using testing_support::SealedClub;
 
-TEST(TFormTopTenTest, ListsTheClubOfTheModeWithTheFirstThreeInRed) {
+TEST(TopTenWindowTest, ListsTheClubOfTheModeWithTheFirstThreeInRed) {
   ClubFolder folder;
   folder.Write(ComputerClubFileName,
                FileBytes(SealedClub({}, {{"Anna", 2000}, {"Bob", 1800}, {"Cleo", 1600}})));
   folder.Write(LanClubFileName, FileBytes(SealedClub({}, {{"Net", 700}})));
 
-  const TFormTopTen local(ClubFileFor(false), false);
+  const TopTenWindow local(ClubFileFor(false), false);
   EXPECT_EQ(local.windowTitle(), UiText(texts::TopTen));
   EXPECT_EQ(local.Title(), UiText(texts::WindowsLocalGamesWithPC));
   ASSERT_EQ(local.Rows().size(), 10u);
@@ -39,14 +39,14 @@ TEST(TFormTopTenTest, ListsTheClubOfTheModeWithTheFirstThreeInRed) {
   EXPECT_EQ(local.Rows()[3].Colour, QColor(0, 0, 128));
   EXPECT_EQ(local.Rows()[9].Place, "10.");
 
-  const TFormTopTen lan(ClubFileFor(true), true);
+  const TopTenWindow lan(ClubFileFor(true), true);
   EXPECT_EQ(lan.Title(), UiText(texts::WindowsNetGames));
   EXPECT_EQ(lan.Rows()[0].Name, "Net");
 }
 
-TEST(TFormTopTenTest, EscapeCloses) {
+TEST(TopTenWindowTest, EscapeCloses) {
   ClubFolder folder;
-  TFormTopTen form(ClubFileFor(false), false);
+  TopTenWindow form(ClubFileFor(false), false);
   form.show();
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isVisible());
@@ -62,18 +62,18 @@ struct CycleOutcome {
   int stillFrame;
 };
 
-class TFormEndGameTest : public testing::TestWithParam<CycleOutcome> {};
+class CycleEndWindowTest : public testing::TestWithParam<CycleOutcome> {};
 
-TEST_P(TFormEndGameTest, ShowsTheOutcomeOfTheCycle) {
+TEST_P(CycleEndWindowTest, ShowsTheOutcomeOfTheCycle) {
   const CycleOutcome& outcome = GetParam();
-  const TFormEndGame form(outcome.place, 1234, outcome.lanGame, false);
+  const CycleEndWindow form(outcome.place, 1234, outcome.lanGame, false);
   EXPECT_EQ(form.windowTitle(), UiText(texts::TheCompletionOfGame));
-  EXPECT_EQ(TFormEndGame::Sound(outcome.place), outcome.sound);
+  EXPECT_EQ(CycleEndWindow::Sound(outcome.place), outcome.sound);
   const QStringList expected = {UiText(*outcome.lines[0]), UiText(*outcome.lines[1]),
                                 UiText(texts::Result) + ": 1234", UiText(*outcome.lines[2])};
-  EXPECT_EQ(TFormEndGame::Lines(outcome.place, 1234, outcome.lanGame), expected);
+  EXPECT_EQ(CycleEndWindow::Lines(outcome.place, 1234, outcome.lanGame), expected);
   for (int line = 1; line <= 4; ++line) {
-    EXPECT_EQ(form.findChild<QLabel*>(QString("Label%1").arg(line))->text(), expected[line - 1]);
+    EXPECT_EQ(form.findChild<QLabel*>(QString("Line%1").arg(line))->text(), expected[line - 1]);
   }
   // Without animation the picture rests on its frame; a medal only for a place in the club.
   EXPECT_EQ(form.Frame(), outcome.stillFrame);
@@ -81,7 +81,7 @@ TEST_P(TFormEndGameTest, ShowsTheOutcomeOfTheCycle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, TFormEndGameTest,
+    Places, CycleEndWindowTest,
     testing::Values(CycleOutcome{"BestAgainstTheComputer",
                                  1,
                                  false,
@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  3}),
     [](const testing::TestParamInfo<CycleOutcome>& info) { return info.param.name; });
 
-TEST(TFormEndGameAnimationTest, ClubPlacePicturesRunOnceTheRainGoesOn) {
-  TFormEndGame best(1, 10, false, true);
-  TFormEndGame none(0, 10, false, true);
+TEST(CycleEndAnimationTest, ClubPlacePicturesRunOnceTheRainGoesOn) {
+  CycleEndWindow best(1, 10, false, true);
+  CycleEndWindow none(0, 10, false, true);
   EXPECT_EQ(best.Frame(), 0);
   for (int tick = 1; tick < RecordPictureFrames; ++tick) {
     best.AnimationTick();
@@ -134,11 +134,11 @@ TEST(TFormEndGameAnimationTest, ClubPlacePicturesRunOnceTheRainGoesOn) {
   EXPECT_TRUE(none.Animating());
 }
 
-TEST(TFormEndGameAnimationTest, OkCloses) {
-  TFormEndGame form(3, 10, false, false);
+TEST(CycleEndAnimationTest, OkCloses) {
+  CycleEndWindow form(3, 10, false, false);
   EXPECT_FALSE(form.Animating());
   form.show();
-  form.Button1()->click();
+  form.OkButton()->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 

@@ -17,11 +17,11 @@
 #include "ClubFiles.h"
 #include "LanAddress.h"
 #include "LocalServer.h"
+#include "LoginDialog.h"
 #include "PlayerSession.h"
 #include "QtPrinters.h"
 #include "Settings.h"
-#include "TFormPassword.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -34,10 +34,10 @@ using testing_support::Profile;
 constexpr int Server = 1, Client = 2;
 
 // The LAN controls the window shows only in LAN mode.
-QList<QWidget*> LanControls(const TFormPassword& form) {
-  QList<QWidget*> controls{form.RadioGroup1(), form.Edit4(),   form.Edit5(),
-                           form.SpinEdit1(),   form.Button3(), form.Button4()};
-  for (const char* label : {"Label5", "Label6", "Label7"})
+QList<QWidget*> LanControls(const LoginDialog& form) {
+  QList<QWidget*> controls{form.RoleGroup(), form.AddressField(),    form.PortField(),
+                           form.GamesBox(),  form.AddressesButton(), form.HelpButton()};
+  for (const char* label : {"AddressCaption", "PortCaption", "GamesCaption"})
     controls << form.findChild<QLabel*>(label);
   return controls;
 }
@@ -45,7 +45,7 @@ QList<QWidget*> LanControls(const TFormPassword& form) {
 // A LAN login window with an opener that records what it is given.
 class LanLoginTest : public testing::Test {
  protected:
-  TFormPassword& Open(LanPlace last = {"", 25666}) {
+  LoginDialog& Open(LanPlace last = {"", 25666}) {
     form_.emplace(
         ClubFileFor(true), NewPlayerSlot, true, QString(),
         [this](const LanEntry& entry) {
@@ -64,7 +64,7 @@ class LanLoginTest : public testing::Test {
   PlayerProfile playerAtOpening;
 
  private:
-  std::optional<TFormPassword> form_;
+  std::optional<LoginDialog> form_;
 };
 
 struct LanOkCase {
@@ -80,13 +80,13 @@ class LanOkTest : public LanLoginTest, public testing::WithParamInterface<LanOkC
 
 TEST_P(LanOkTest, ChecksTheAddressAndThePortBeforeOpeningTheGame) {
   const LanOkCase& ok = GetParam();
-  TFormPassword& form = Open();
-  form.Edit1()->setText("Ann");
+  LoginDialog& form = Open();
+  form.NameField()->setText("Ann");
   (ok.role == Client ? form.ClientItem() : form.ServerItem())->setChecked(true);
-  if (ok.role == Client) form.Edit4()->setText(ok.address);
-  form.Edit5()->setText(ok.port);
+  if (ok.role == Client) form.AddressField()->setText(ok.address);
+  form.PortField()->setText(ok.port);
 
-  form.Button1()->click();
+  form.OkButton()->click();
 
   if (ok.refusal == nullptr) {
     ASSERT_EQ(opened.size(), 1u);
@@ -98,71 +98,74 @@ TEST_P(LanOkTest, ChecksTheAddressAndThePortBeforeOpeningTheGame) {
   } else {
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.Label4()->text(), UiText(*ok.refusal));
-    EXPECT_TRUE(form.Label4()->isVisible());
+    EXPECT_EQ(form.ErrorLine()->text(), UiText(*ok.refusal));
+    EXPECT_TRUE(form.ErrorLine()->isVisible());
     EXPECT_EQ(form.focusWidget()->objectName(), ok.focusedField);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ServerAndClient, LanOkTest,
-    testing::Values(
-        LanOkCase{"ServerNeedsNoAddress", Server, "", "25666", nullptr, ""},
-        LanOkCase{"Client", Client, "192.168.1.20", "4000", nullptr, ""},
-        LanOkCase{"HighestPort", Client, "10.0.0.1", "65535", nullptr, ""},
-        LanOkCase{"TwoPoints", Client, "192.168.1", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"PointsSideBySide", Client, "192..168.1", "4000", &texts::IncorrectIPAddress,
-                  "Edit4"},
-        LanOkCase{"PointFirst", Client, ".192.168.1", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"PointLast", Client, "192.168.1.", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"GroupOfFour", Client, "1921.68.1.2", "4000", &texts::IncorrectIPAddress,
-                  "Edit4"},
-        LanOkCase{"EmptyAddress", Client, "", "4000", &texts::IncorrectIPAddress, "Edit4"},
-        LanOkCase{"AddressCheckedBeforePort", Client, "192.168.1", "", &texts::IncorrectIPAddress,
-                  "Edit4"},
-        LanOkCase{"EmptyPort", Server, "", "", &texts::IncorrectPort, "Edit5"},
-        LanOkCase{"PortZero", Server, "", "0", &texts::IncorrectPort, "Edit5"},
-        LanOkCase{"PortAboveTheLast", Client, "192.168.1.20", "70000", &texts::IncorrectPort,
-                  "Edit5"}),
+    testing::Values(LanOkCase{"ServerNeedsNoAddress", Server, "", "25666", nullptr, ""},
+                    LanOkCase{"Client", Client, "192.168.1.20", "4000", nullptr, ""},
+                    LanOkCase{"HighestPort", Client, "10.0.0.1", "65535", nullptr, ""},
+                    LanOkCase{"TwoPoints", Client, "192.168.1", "4000", &texts::IncorrectIPAddress,
+                              "AddressField"},
+                    LanOkCase{"PointsSideBySide", Client, "192..168.1", "4000",
+                              &texts::IncorrectIPAddress, "AddressField"},
+                    LanOkCase{"PointFirst", Client, ".192.168.1", "4000",
+                              &texts::IncorrectIPAddress, "AddressField"},
+                    LanOkCase{"PointLast", Client, "192.168.1.", "4000", &texts::IncorrectIPAddress,
+                              "AddressField"},
+                    LanOkCase{"GroupOfFour", Client, "1921.68.1.2", "4000",
+                              &texts::IncorrectIPAddress, "AddressField"},
+                    LanOkCase{"EmptyAddress", Client, "", "4000", &texts::IncorrectIPAddress,
+                              "AddressField"},
+                    LanOkCase{"AddressCheckedBeforePort", Client, "192.168.1", "",
+                              &texts::IncorrectIPAddress, "AddressField"},
+                    LanOkCase{"EmptyPort", Server, "", "", &texts::IncorrectPort, "PortField"},
+                    LanOkCase{"PortZero", Server, "", "0", &texts::IncorrectPort, "PortField"},
+                    LanOkCase{"PortAboveTheLast", Client, "192.168.1.20", "70000",
+                              &texts::IncorrectPort, "PortField"}),
     [](const testing::TestParamInfo<LanOkCase>& info) { return info.param.name; });
 
 TEST(LanPasswordTest, PasswordIsCheckedBeforeTheGameOpens) {
   ClubFolder folder{{Profile("Anna", 2.5, 12, 300, "ab")}};
   std::vector<LanEntry> opened;
-  TFormPassword form(ClubFileFor(false), 1, true, {},
-                     [&opened](const LanEntry& entry) {
-                       opened.push_back(entry);
-                       return true;
-                     },
-                     {"", 25666});
+  LoginDialog form(ClubFileFor(false), 1, true, {},
+                   [&opened](const LanEntry& entry) {
+                     opened.push_back(entry);
+                     return true;
+                   },
+                   {"", 25666});
   form.show();
-  form.Edit2()->setText("xx");
-  form.Button1()->click();
+  form.PasswordField()->setText("xx");
+  form.OkButton()->click();
   EXPECT_TRUE(opened.empty());
-  EXPECT_EQ(form.Label4()->text(), UiText(texts::TheIncorrectPassword));
+  EXPECT_EQ(form.ErrorLine()->text(), UiText(texts::TheIncorrectPassword));
 
-  form.Edit2()->setText("ab");
-  form.Button1()->click();
+  form.PasswordField()->setText("ab");
+  form.OkButton()->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].Name, "Anna");
 }
 
 TEST_F(LanLoginTest, RefusedOpeningKeepsTheWindowOpenAndRemembersTheEntry) {
-  TFormPassword& form = Open({"", 25666});
-  form.Edit1()->setText("Ann");
+  LoginDialog& form = Open({"", 25666});
+  form.NameField()->setText("Ann");
   form.ClientItem()->setChecked(true);
-  form.Edit4()->setText("10.1.1");
-  form.Button1()->click();
-  ASSERT_TRUE(form.Label4()->isVisible());
+  form.AddressField()->setText("10.1.1");
+  form.OkButton()->click();
+  ASSERT_TRUE(form.ErrorLine()->isVisible());
 
   openerAnswer = false;
-  form.Edit4()->setText("10.1.1.7");
-  form.Edit5()->setText("3000");
-  form.Button1()->click();
+  form.AddressField()->setText("10.1.1.7");
+  form.PortField()->setText("3000");
+  form.OkButton()->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(form.isVisible());
   EXPECT_NE(form.result(), QDialog::Accepted);
-  EXPECT_FALSE(form.Label4()->isVisible());
+  EXPECT_FALSE(form.ErrorLine()->isVisible());
   EXPECT_EQ(form.LastPlace().Address, "10.1.1.7");
   EXPECT_EQ(form.LastPlace().Port, 3000);
   // The player is known before the game opens, so that it can seat him.
@@ -170,7 +173,7 @@ TEST_F(LanLoginTest, RefusedOpeningKeepsTheWindowOpenAndRemembersTheEntry) {
 
   openerAnswer = true;
   form.ServerItem()->setChecked(true);
-  form.Button1()->click();
+  form.OkButton()->click();
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1].Role, Server);
   EXPECT_EQ(form.result(), QDialog::Accepted);
@@ -190,22 +193,22 @@ class WindowModeTest : public testing::TestWithParam<WindowMode> {
 
 TEST_P(WindowModeTest, ShowsTheLanControlsOnlyInLanModeWithoutOverlaps) {
   const WindowMode& mode = GetParam();
-  TFormPassword form(ClubFileFor(mode.lanMode), 6, mode.lanMode, {}, {}, {"10.0.0.9", 4321});
+  LoginDialog form(ClubFileFor(mode.lanMode), 6, mode.lanMode, {}, {}, {"10.0.0.9", 4321});
   form.show();
   QApplication::processEvents();
   EXPECT_EQ(form.height(), mode.height);
   for (QWidget* control : LanControls(form)) {
     EXPECT_EQ(control->isVisible(), mode.lanMode) << control->objectName().toStdString();
   }
-  for (int n = 1; n <= AddressBoxCount; ++n) EXPECT_FALSE(form.EditIP(n)->isVisible());
+  for (int n = 1; n <= AddressBoxCount; ++n) EXPECT_FALSE(form.ShownAddress(n)->isVisible());
 
   // Every control lies inside the window and clear of the others.
-  form.Label4()->show();
+  form.ErrorLine()->show();
   QList<QWidget*> shown;
   for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isVisible()) shown << child;
   }
-  for (int n = 1; n <= AddressBoxCount && mode.lanMode; ++n) shown << form.EditIP(n);
+  for (int n = 1; n <= AddressBoxCount && mode.lanMode; ++n) shown << form.ShownAddress(n);
   for (QWidget* control : shown) {
     EXPECT_TRUE(form.rect().contains(control->geometry())) << control->objectName().toStdString();
     for (QWidget* other : shown) {
@@ -225,56 +228,56 @@ INSTANTIATE_TEST_SUITE_P(Modes, WindowModeTest,
                          });
 
 TEST_F(LanLoginTest, ServerIsPreselectedAndTheClientGetsTheLastAddress) {
-  TFormPassword& form = Open({"10.0.0.9", 4321});
+  LoginDialog& form = Open({"10.0.0.9", 4321});
   EXPECT_TRUE(form.ServerItem()->isChecked());
-  EXPECT_FALSE(form.Edit4()->isEnabled());
-  EXPECT_FALSE(form.findChild<QLabel*>("Label5")->isEnabled());
-  EXPECT_TRUE(form.Edit4()->text().isEmpty());
-  EXPECT_EQ(form.Edit4()->maxLength(), 20);
-  EXPECT_EQ(form.Edit5()->text(), "4321");
-  EXPECT_EQ(form.Edit5()->maxLength(), 5);
-  EXPECT_FALSE(form.SpinEdit1()->isEnabled());
-  EXPECT_EQ(form.SpinEdit1()->value(), 20);
-  EXPECT_EQ(form.SpinEdit1()->minimum(), 1);
-  EXPECT_EQ(form.SpinEdit1()->maximum(), 30);
+  EXPECT_FALSE(form.AddressField()->isEnabled());
+  EXPECT_FALSE(form.findChild<QLabel*>("AddressCaption")->isEnabled());
+  EXPECT_TRUE(form.AddressField()->text().isEmpty());
+  EXPECT_EQ(form.AddressField()->maxLength(), 20);
+  EXPECT_EQ(form.PortField()->text(), "4321");
+  EXPECT_EQ(form.PortField()->maxLength(), 5);
+  EXPECT_FALSE(form.GamesBox()->isEnabled());
+  EXPECT_EQ(form.GamesBox()->value(), 20);
+  EXPECT_EQ(form.GamesBox()->minimum(), 1);
+  EXPECT_EQ(form.GamesBox()->maximum(), 30);
 
   form.ClientItem()->setChecked(true);
-  EXPECT_TRUE(form.Edit4()->isEnabled());
-  EXPECT_TRUE(form.findChild<QLabel*>("Label5")->isEnabled());
-  EXPECT_EQ(form.Edit4()->text(), "10.0.0.9");
+  EXPECT_TRUE(form.AddressField()->isEnabled());
+  EXPECT_TRUE(form.findChild<QLabel*>("AddressCaption")->isEnabled());
+  EXPECT_EQ(form.AddressField()->text(), "10.0.0.9");
 }
 
 TEST_F(LanLoginTest, TypingFiltersBringBackTheLastAcceptedText) {
-  TFormPassword& form = Open({"", 0});
-  QTest::keyClicks(form.Edit5(), "8a0-");
-  EXPECT_EQ(form.Edit5()->text(), "80");
+  LoginDialog& form = Open({"", 0});
+  QTest::keyClicks(form.PortField(), "8a0-");
+  EXPECT_EQ(form.PortField()->text(), "80");
 
   form.ClientItem()->setChecked(true);
-  QTest::keyClicks(form.Edit4(), "10.0x.0 .5");
-  EXPECT_EQ(form.Edit4()->text(), "10.0.0.5");
+  QTest::keyClicks(form.AddressField(), "10.0x.0 .5");
+  EXPECT_EQ(form.AddressField()->text(), "10.0.0.5");
   EXPECT_EQ(form.LastPlace().Address, "10.0.0.5");
 
   // Choosing the server empties the field without forgetting the address.
   form.ServerItem()->setChecked(true);
-  EXPECT_TRUE(form.Edit4()->text().isEmpty());
+  EXPECT_TRUE(form.AddressField()->text().isEmpty());
   EXPECT_EQ(form.LastPlace().Address, "10.0.0.5");
   form.ClientItem()->setChecked(true);
-  EXPECT_EQ(form.Edit4()->text(), "10.0.0.5");
-  QTest::keyClick(form.Edit4(), Qt::Key_Backspace);
+  EXPECT_EQ(form.AddressField()->text(), "10.0.0.5");
+  QTest::keyClick(form.AddressField(), Qt::Key_Backspace);
   EXPECT_EQ(form.LastPlace().Address, "10.0.0.");
 }
 
 TEST_F(LanLoginTest, ChangingTheAddressHidesTheErrorLine) {
-  TFormPassword& form = Open();
+  LoginDialog& form = Open();
   form.ClientItem()->setChecked(true);
-  form.Edit4()->setText("1.2.3");
-  form.Button1()->click();
-  ASSERT_TRUE(form.Label4()->isVisible());
-  QTest::keyClicks(form.Edit4(), ".4");
-  EXPECT_FALSE(form.Label4()->isVisible());
+  form.AddressField()->setText("1.2.3");
+  form.OkButton()->click();
+  ASSERT_TRUE(form.ErrorLine()->isVisible());
+  QTest::keyClicks(form.AddressField(), ".4");
+  EXPECT_FALSE(form.ErrorLine()->isVisible());
 }
 
-// Button3 against an address-lookup service on 127.0.0.1, configured in the
+// AddressesButton against an address-lookup service on 127.0.0.1, configured in the
 // program folder's vantor.conf.
 struct LookupCase {
   const char* name;
@@ -294,27 +297,27 @@ TEST_P(AddressLookupTest, BoxesShowInterfacesThenTheExternalAddressThenTheLoop) 
     service.emplace(lookup.servedPath, "203.0.113.7");
     folder.Write("vantor.conf", "[Lan]\nAddressLookup=" + service->Address().toEncoded() + "\n");
   }
-  TFormPassword form(ClubFileFor(true), 6, true, {});
+  LoginDialog form(ClubFileFor(true), 6, true, {});
   form.show();
 
-  form.Button3()->click();
-  QTRY_VERIFY_WITH_TIMEOUT(form.Button3()->isEnabled(), 5000);
+  form.AddressesButton()->click();
+  QTRY_VERIFY_WITH_TIMEOUT(form.AddressesButton()->isEnabled(), 5000);
 
   std::vector<std::string> interfaces;
   for (const QString& address : InterfaceAddresses()) interfaces.push_back(address.toStdString());
   const std::vector<AddressBox> boxes = AddressBoxes(interfaces, lookup.external.toStdString());
   for (int n = 1; n <= AddressBoxCount; ++n) {
     const bool used = n <= static_cast<int>(boxes.size());
-    EXPECT_EQ(form.EditIP(n)->isVisible(), used) << n;
+    EXPECT_EQ(form.ShownAddress(n)->isVisible(), used) << n;
     if (used) {
-      EXPECT_EQ(form.EditIP(n)->text().toStdString(), boxes[n - 1].Address) << n;
+      EXPECT_EQ(form.ShownAddress(n)->text().toStdString(), boxes[n - 1].Address) << n;
     }
-    EXPECT_TRUE(form.EditIP(n)->isReadOnly());
+    EXPECT_TRUE(form.ShownAddress(n)->isReadOnly());
   }
   const int loop = static_cast<int>(boxes.size());
-  EXPECT_EQ(form.EditIP(loop)->text(), "127.0.0.1");
-  EXPECT_EQ(form.EditIP(loop)->toolTip(), UiText(texts::Loop));
-  EXPECT_EQ(form.EditIP(loop - 1)->text(), lookup.external);
+  EXPECT_EQ(form.ShownAddress(loop)->text(), "127.0.0.1");
+  EXPECT_EQ(form.ShownAddress(loop)->toolTip(), UiText(texts::Loop));
+  EXPECT_EQ(form.ShownAddress(loop - 1)->text(), lookup.external);
   if (service) {
     EXPECT_EQ(service->Requests(), QList<QByteArray>{"/get_ip.php"});
   }
@@ -337,11 +340,11 @@ TEST(AddressLookupClosing, ClosingTheWindowDropsAnUnansweredLookup) {
       QString("[Lan]\nAddressLookup=http://127.0.0.1:%1\n").arg(silent.serverPort()).toUtf8());
   QTcpSocket* request = nullptr;
   {
-    TFormPassword form(ClubFileFor(true), 6, true, {});
+    LoginDialog form(ClubFileFor(true), 6, true, {});
     form.show();
-    form.Button3()->click();
-    EXPECT_FALSE(form.Button3()->isEnabled());
-    EXPECT_TRUE(form.EditIP(1)->isVisible());  // the window stays usable meanwhile
+    form.AddressesButton()->click();
+    EXPECT_FALSE(form.AddressesButton()->isEnabled());
+    EXPECT_TRUE(form.ShownAddress(1)->isVisible());  // the window stays usable meanwhile
     QTRY_VERIFY(silent.hasPendingConnections());
     request = silent.nextPendingConnection();
   }
@@ -363,28 +366,28 @@ TEST(LanSessionTest, LastAddressAndPortComeBackAndTheSettingsKeepThem) {
   };
   auto loginWith = [&](auto fill) {
     QTimer::singleShot(0, [fill] {
-      auto* form = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+      auto* form = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(form, nullptr);
       fill(*form);
-      form->Button1()->click();
+      form->OkButton()->click();
     });
     return session.Login(6, true, opener, nullptr);
   };
 
-  EXPECT_TRUE(loginWith([](TFormPassword& form) {
-    EXPECT_EQ(form.Edit5()->text(), "5555");
+  EXPECT_TRUE(loginWith([](LoginDialog& form) {
+    EXPECT_EQ(form.PortField()->text(), "5555");
     form.ClientItem()->setChecked(true);
-    EXPECT_EQ(form.Edit4()->text(), "10.0.0.9");
-    form.Edit4()->setText("192.168.0.4");
-    form.Edit5()->setText("6000");
+    EXPECT_EQ(form.AddressField()->text(), "10.0.0.9");
+    form.AddressField()->setText("192.168.0.4");
+    form.PortField()->setText("6000");
   }));
   EXPECT_EQ(CurrentSettings().ServerPort, 6000);
   EXPECT_EQ(CurrentSettings().ServerAddress, "192.168.0.4");
 
-  EXPECT_TRUE(loginWith([](TFormPassword& form) {
-    EXPECT_EQ(form.Edit5()->text(), "6000");
+  EXPECT_TRUE(loginWith([](LoginDialog& form) {
+    EXPECT_EQ(form.PortField()->text(), "6000");
     form.ClientItem()->setChecked(true);
-    EXPECT_EQ(form.Edit4()->text(), "192.168.0.4");
+    EXPECT_EQ(form.AddressField()->text(), "192.168.0.4");
   }));
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[1].Address, "192.168.0.4");

@@ -8,25 +8,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BidDialog.h"
 #include "Bidding.h"
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
 #include "ClubFiles.h"
 #include "ComputerBid.h"
+#include "CycleEndWindow.h"
 #include "GameEnd.h"
+#include "GameInfoDialog.h"
 #include "History.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
 #include "NoticeWatch.h"
 #include "PersonMoves.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "QtPrinters.h"
+#include "SkinButton.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormCount.h"
-#include "TFormEndGame.h"
-#include "TFormPassword.h"
-#include "TFormTorg.h"
-#include "TQelCardsButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -47,7 +47,7 @@ void StartAtTheBrink(Table& table) {
 }
 
 // The window without its fixed pauses, so that twenty games take seconds.
-class QuickForm : public TForm1 {
+class QuickForm : public MainWindow {
  public:
   void Wait(int) override {}
 };
@@ -74,23 +74,23 @@ class PlayerGamesTest : public testing::Test {
   }
 
   const TableState& State() const { return form.GameTable().State; }
-  TQelCardsButton* MenuButton(const char* name) { return form.findChild<TQelCardsButton*>(name); }
+  SkinButton* MenuButton(const char* name) { return form.findChild<SkinButton*>(name); }
 
   void AnswerModalWindow() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* login = qobject_cast<TFormPassword*>(modal)) {
-      if (login->Edit1()->isEnabled()) login->Edit1()->setText(loginName);
-      login->Edit2()->setText(loginPassword);
-      login->Edit3()->setText(loginPassword);
-      login->Button1()->click();
-    } else if (auto* info = qobject_cast<TFormCount*>(modal)) {
+    if (auto* login = qobject_cast<LoginDialog*>(modal)) {
+      if (login->NameField()->isEnabled()) login->NameField()->setText(loginName);
+      login->PasswordField()->setText(loginPassword);
+      login->RepeatField()->setText(loginPassword);
+      login->OkButton()->click();
+    } else if (auto* info = qobject_cast<GameInfoDialog*>(modal)) {
       info->accept();
-    } else if (auto* endOfCycle = qobject_cast<TFormEndGame*>(modal)) {
+    } else if (auto* endOfCycle = qobject_cast<CycleEndWindow*>(modal)) {
       QStringList lines;
       for (int line = 1; line <= 4; ++line)
-        lines << endOfCycle->findChild<QLabel*>(QString("Label%1").arg(line))->text();
+        lines << endOfCycle->findChild<QLabel*>(QString("Line%1").arg(line))->text();
       endOfCycleShown.push_back(lines);
-      endOfCycle->Button1()->click();
+      endOfCycle->OkButton()->click();
     } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
       question->button(QMessageBox::Yes)->click();
     }
@@ -100,16 +100,16 @@ class PlayerGamesTest : public testing::Test {
   void PlayToTheMenu() {
     int step = 0;
     for (; step < StepLimit && State().GameRunning; ++step) {
-      if (form.Button8()->isVisible() && form.Button8()->isEnabled()) {
-        form.Button8()->click();
-      } else if (form.Button7()->isEnabled()) {
-        form.Button7()->click();
-      } else if (form.FormTorg()->isVisible()) {
+      if (form.ExitButton()->isVisible() && form.ExitButton()->isEnabled()) {
+        form.ExitButton()->click();
+      } else if (form.ActionButton()->isEnabled()) {
+        form.ActionButton()->click();
+      } else if (form.BidWindow()->isVisible()) {
         testing_support::BidAsComputer(form);
       } else if (State().Phase == Phase::PersonPlays) {
         testing_support::ClickCard(form, ChooseCard(State(), 4).Slot);
       } else {
-        form.Timer1Timer();
+        form.OnTick();
       }
     }
     ASSERT_LT(step, StepLimit) << "the game did not end";
@@ -146,9 +146,9 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
     // The first game through "New Player"; later ones through the player's own button.
     const int slot = game == 1 ? NewPlayerSlot : 1;
     if (slot != NewPlayerSlot) {
-      ASSERT_TRUE(MenuButton("Button1")->text().startsWith("Cyclist"));
+      ASSERT_TRUE(MenuButton("ProfileButton1")->text().startsWith("Cyclist"));
     }
-    MenuButton(slot == NewPlayerSlot ? "Button6" : "Button1")->click();
+    MenuButton(slot == NewPlayerSlot ? "NewPlayerButton" : "ProfileButton1")->click();
     ASSERT_TRUE(State().GameRunning);
     ASSERT_EQ(State().GamesCounter, game);
     ASSERT_EQ(State().ScoreBefore, cycleScore);
@@ -160,7 +160,7 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
   }
 
   ASSERT_EQ(endOfCycleShown.size(), 1u);
-  EXPECT_EQ(endOfCycleShown[0], TFormEndGame::Lines(1, cycleScore, false));
+  EXPECT_EQ(endOfCycleShown[0], CycleEndWindow::Lines(1, cycleScore, false));
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WFiBest"), 1);
   EXPECT_TRUE(notices.Notices.isEmpty()) << notices.Notices.join(" | ").toStdString();
 
@@ -182,14 +182,14 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
   const auto files = ListHistoryFiles(ProgramFolder());
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].Records, CycleLength);
-  EXPECT_TRUE(MenuButton("Panel1")->text().startsWith("Cyclist"));
-  EXPECT_TRUE(MenuButton("Button1")->text().startsWith("Cyclist"));
+  EXPECT_TRUE(MenuButton("ClubPanel1")->text().startsWith("Cyclist"));
+  EXPECT_TRUE(MenuButton("ProfileButton1")->text().startsWith("Cyclist"));
 }
 
 TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
   form.SetGameStartHook(&StartAtTheBrink);
   loginPassword = "ab";
-  MenuButton("Button1")->click();
+  MenuButton("ProfileButton1")->click();
   ASSERT_TRUE(State().GameRunning);
   const QByteArray club = folder.Read(ComputerClubFileName);
   {
@@ -202,13 +202,13 @@ TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
             (QStringList{UiText(texts::CanntSaveHistory), UiText(texts::ErrorOfDiskWriting)}));
   EXPECT_EQ(folder.Read(ComputerClubFileName), club);
   EXPECT_TRUE(ListHistoryFiles(ProgramFolder()).empty());
-  EXPECT_TRUE(MenuButton("Button1")->text().startsWith("Anna"));
+  EXPECT_TRUE(MenuButton("ProfileButton1")->text().startsWith("Anna"));
 }
 
 TEST_F(PlayerGamesTest, AKnownPlayerPlaysOnFromHisRecord) {
-  ASSERT_TRUE(MenuButton("Button1")->text().startsWith("Anna"));
+  ASSERT_TRUE(MenuButton("ProfileButton1")->text().startsWith("Anna"));
   loginPassword = "ab";
-  MenuButton("Button1")->click();
+  MenuButton("ProfileButton1")->click();
   ASSERT_TRUE(State().GameRunning);
   EXPECT_EQ(State().GamesCounter, 8);
   EXPECT_EQ(State().ScoreBefore, 120);
@@ -220,40 +220,40 @@ TEST_F(PlayerGamesTest, AWrongPasswordStartsNoGame) {
   // The answerer keeps pressing Ok on the refused password; Escape ends the window.
   QTimer::singleShot(50,
                      [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
-  MenuButton("Button1")->click();
+  MenuButton("ProfileButton1")->click();
   EXPECT_FALSE(State().GameRunning);
   EXPECT_TRUE(form.GameTable().MenuUp);
 }
 
 TEST_F(PlayerGamesTest, LeavingAGameCostsThePlayerHisProfile) {
   loginPassword = "ab";
-  MenuButton("Button1")->click();
+  MenuButton("ProfileButton1")->click();
   ASSERT_TRUE(State().GameRunning);
-  QAction* quit = form.PopupMenu1()->findChild<QAction*>("Quit");
+  QAction* quit = form.TableMenu()->findChild<QAction*>("ExitToMenu");
   quit->trigger();
   EXPECT_FALSE(State().GameRunning);
   EXPECT_FALSE(ProfileNamed("Anna"));
-  EXPECT_TRUE(MenuButton("Button1")->text().startsWith("#####"));
+  EXPECT_TRUE(MenuButton("ProfileButton1")->text().startsWith("#####"));
   EXPECT_TRUE(ListHistoryFiles(ProgramFolder()).empty());
 }
 
 TEST_F(PlayerGamesTest, AnEmptySlotLetsANewPlayerIn) {
   loginName = "Newcomer";
-  MenuButton("Button3")->click();
+  MenuButton("ProfileButton3")->click();
   ASSERT_TRUE(State().GameRunning);
   EXPECT_EQ(State().GamesCounter, 1);
   EXPECT_EQ(form.GameTable().Seating.SeatNames[4], "Newcomer");
 }
 
 TEST_F(PlayerGamesTest, ModeSwitchesTheRankingOfTheList) {
-  const QString byScore = MenuButton("Button1")->text();
-  MenuButton("BMode")->click();
+  const QString byScore = MenuButton("ProfileButton1")->text();
+  MenuButton("ModeButton")->click();
   EXPECT_EQ(CurrentSettings().ClubRanking, 2);
-  EXPECT_NE(MenuButton("Button1")->text(), byScore);
-  EXPECT_TRUE(MenuButton("Button1")->text().endsWith("3,00"));
+  EXPECT_NE(MenuButton("ProfileButton1")->text(), byScore);
+  EXPECT_TRUE(MenuButton("ProfileButton1")->text().endsWith("3,00"));
   EXPECT_EQ(sounds.back(), "WOpenFo");
-  MenuButton("BMode")->click();
-  EXPECT_EQ(MenuButton("Button1")->text(), byScore);
+  MenuButton("ModeButton")->click();
+  EXPECT_EQ(MenuButton("ProfileButton1")->text(), byScore);
 }
 
 }  // namespace

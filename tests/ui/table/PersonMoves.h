@@ -2,29 +2,29 @@
 
 #include <QTest>
 
+#include "BidDialog.h"
 #include "Bidding.h"
 #include "ComputerBid.h"
+#include "MainWindow.h"
 #include "PictureBox.h"
-#include "TForm1.h"
-#include "TFormTorg.h"
 
 namespace vantor::testing_support {
 
 // A left click on a card of the person's hand.
-inline void ClickCard(TForm1& form, int slot) {
-  PictureBox* hand = form.ImageCards(4);
+inline void ClickCard(MainWindow& form, int slot) {
+  PictureBox* hand = form.HandBox(4);
   const int x = form.HandPositions(4)[slot - 1] + 2;
   QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(x, hand->height() / 2));
 }
 
 // The button of the open bid dialog the computer would press in the
 // person's chair; returns the bid.
-inline int BidAsComputer(TForm1& form) {
+inline int BidAsComputer(MainWindow& form) {
   const TableState& state = form.GameTable().State;
   TableState scratch = state;
   ComputerBid(scratch, 4, NotBid);
   const int bid = NearestAllowedBid(state.Bids[2], scratch.Bids[4]);
-  form.FormTorg()->BidButton(bid == 0 ? TFormTorg::NilButton : bid)->click();
+  form.BidWindow()->BidButton(bid == 0 ? BidDialog::NilButton : bid)->click();
   return bid;
 }
 

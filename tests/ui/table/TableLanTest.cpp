@@ -16,12 +16,12 @@
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
 #include "LanTexts.h"
+#include "LanWaitDialog.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
 #include "PersonMoves.h"
+#include "SkinButton.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormPassword.h"
-#include "TFormWait.h"
-#include "TQelCardsButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -60,52 +60,52 @@ class TableLanTest : public testing::Test {
     CurrentSettings().LanMode = true;
     CurrentSettings().FlyingCards = false;
     SetSoundOn(false);
-    for (TForm1* form : {&server, &client}) {
+    for (MainWindow* form : {&server, &client}) {
       form->show();
       form->LeaveStartScreen();
     }
   }
   void TearDown() override { CurrentSettings() = saved; }
 
-  static void LogIn(TFormPassword* login, const QString& name, bool asClient, quint16 port) {
-    login->Edit1()->setText(name);
+  static void LogIn(LoginDialog* login, const QString& name, bool asClient, quint16 port) {
+    login->NameField()->setText(name);
     if (asClient) {
       login->ClientItem()->click();
-      login->Edit4()->setText("127.0.0.1");
+      login->AddressField()->setText("127.0.0.1");
     }
-    login->Edit5()->setText(QString::number(port));
-    login->Button1()->click();
+    login->PortField()->setText(QString::number(port));
+    login->OkButton()->click();
   }
 
   // The server opens the game, the client joins it while the server waits,
   // and the server starts it as soon as its wait window lets it.
   void OpenGame() {
     const quint16 port = FreePort();
-    WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Boss", false, port); });
-    WhenShown<TFormWait>([this, port](TFormWait* wait) {
-      serverWaitStatus = wait->Label1()->text();
-      WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Cli", true, port); });
-      client.findChild<TQelCardsButton*>("Button6")->click();
-      for (int i = 0; i < StepLimit && !wait->Button1()->isEnabled(); ++i)
+    WhenShown<LoginDialog>([port](LoginDialog* login) { LogIn(login, "Boss", false, port); });
+    WhenShown<LanWaitDialog>([this, port](LanWaitDialog* wait) {
+      serverWaitStatus = wait->StatusLine()->text();
+      WhenShown<LoginDialog>([port](LoginDialog* login) { LogIn(login, "Cli", true, port); });
+      client.findChild<SkinButton*>("NewPlayerButton")->click();
+      for (int i = 0; i < StepLimit && !wait->OkButton()->isEnabled(); ++i)
         QCoreApplication::processEvents();
       secondPlayerShown = wait->PlayerLine(2)->isVisible();
-      wait->Button1()->click();
+      wait->OkButton()->click();
     });
-    server.findChild<TQelCardsButton*>("Button6")->click();
+    server.findChild<SkinButton*>("NewPlayerButton")->click();
   }
 
   // What the person at one table does next, or one tick of its timer.
-  static void Step(TForm1& form) {
+  static void Step(MainWindow& form) {
     const TableState& state = form.GameTable().State;
     if (!state.GameRunning) return;
-    if (form.Button7()->isVisible() && form.Button7()->isEnabled()) {
-      form.Button7()->click();
-    } else if (form.FormTorg()->isVisible()) {
+    if (form.ActionButton()->isVisible() && form.ActionButton()->isEnabled()) {
+      form.ActionButton()->click();
+    } else if (form.BidWindow()->isVisible()) {
       testing_support::BidAsComputer(form);
     } else if (state.Phase == Phase::PersonPlays) {
       testing_support::ClickCard(form, ChooseCard(state, 4).Slot);
-    } else if (form.Timer1().isActive()) {
-      form.Timer1Timer();
+    } else if (form.TickTimer().isActive()) {
+      form.OnTick();
     }
   }
 
@@ -126,8 +126,8 @@ class TableLanTest : public testing::Test {
 
   testing_support::ClubFolder folder;
   Settings saved;
-  TForm1 server;
-  TForm1 client;
+  MainWindow server;
+  MainWindow client;
   QString serverWaitStatus;
   bool secondPlayerShown = false;
 };
@@ -139,7 +139,7 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(serverWaitStatus, UiText(texts::ExpectationOfConnectionOfOtherPlayers));
   EXPECT_TRUE(secondPlayerShown);
   // Only the server begins a hand.
-  EXPECT_FALSE(client.Button7()->isEnabled());
+  EXPECT_FALSE(client.ActionButton()->isEnabled());
   // Each table sees the other person opposite and the computer beside, their
   // names as the four-character wire names.
   EXPECT_EQ(server.GameTable().Seating.SeatNames[2], "Cli ");
@@ -153,10 +153,10 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(ServerState().TeamScore, ClientState().TeamScore);
   EXPECT_EQ(ServerState().TeamBags, ClientState().TeamBags);
 
-  ASSERT_TRUE(server.Button7()->isEnabled());
-  server.Edit1()->setText("hello");
-  QTest::keyClick(server.Edit1(), Qt::Key_Return);
-  EXPECT_TRUE(server.Edit1()->text().isEmpty());
+  ASSERT_TRUE(server.ActionButton()->isEnabled());
+  server.ChatInput()->setText("hello");
+  QTest::keyClick(server.ChatInput(), Qt::Key_Return);
+  EXPECT_TRUE(server.ChatInput()->text().isEmpty());
   // Enter in the chat line sends the line and presses nothing on the table.
   EXPECT_EQ(ServerState().Phase, Phase::HandScored);
   for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i)
@@ -168,7 +168,7 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   QString interruption;
   WhenShown<QMessageBox>(
       [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
-  server.PopupMenu1()->findChild<QAction*>("Quit")->trigger();
+  server.TableMenu()->findChild<QAction*>("ExitToMenu")->trigger();
   EXPECT_TRUE(server.GameTable().MenuUp);
   WhenShown<QMessageBox>([&interruption](QMessageBox* box) {
     interruption = box->text();
@@ -177,25 +177,25 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   ASSERT_TRUE(PlayUntil([this] { return !ClientState().GameRunning; }));
   EXPECT_EQ(interruption, UiText(InterruptionText()));
   EXPECT_TRUE(client.GameTable().MenuUp);
-  EXPECT_FALSE(client.Edit1()->isVisible());
+  EXPECT_FALSE(client.ChatInput()->isVisible());
 }
 
 TEST_F(TableLanTest, AClientWithoutAServerIsToldAndCancelsBackToTheLogin) {
   const quint16 port = FreePort();
   QString status;
   bool loginStillOpen = false;
-  WhenShown<TFormPassword>([port](TFormPassword* login) { LogIn(login, "Cli", true, port); });
-  WhenShown<TFormWait>([&](TFormWait* wait) {
+  WhenShown<LoginDialog>([port](LoginDialog* login) { LogIn(login, "Cli", true, port); });
+  WhenShown<LanWaitDialog>([&](LanWaitDialog* wait) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    status = wait->Label1()->text();
-    wait->Button2()->click();
-    loginStillOpen = qobject_cast<TFormPassword*>(QApplication::activeModalWidget()) != nullptr;
+    status = wait->StatusLine()->text();
+    wait->CancelButton()->click();
+    loginStillOpen = qobject_cast<LoginDialog*>(QApplication::activeModalWidget()) != nullptr;
     QTimer::singleShot(
-        0, [] { qobject_cast<TFormPassword*>(QApplication::activeModalWidget())->reject(); });
+        0, [] { qobject_cast<LoginDialog*>(QApplication::activeModalWidget())->reject(); });
   });
-  client.findChild<TQelCardsButton*>("Button6")->click();
+  client.findChild<SkinButton*>("NewPlayerButton")->click();
   EXPECT_EQ(status, UiText(texts::ThereAreNoAccessibleGames));
   EXPECT_TRUE(loginStillOpen);
   EXPECT_FALSE(ClientState().GameRunning);

@@ -7,23 +7,23 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BidDialog.h"
 #include "Bidding.h"
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
 #include "ComputerBid.h"
 #include "FlightOverlay.h"
+#include "GameInfoDialog.h"
 #include "Hand.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
 #include "PackFolder.h"
 #include "PersonMoves.h"
 #include "PictureBox.h"
 #include "Salute.h"
 #include "SelfPlay.h"
+#include "SkinButton.h"
 #include "Sound.h"
-#include "TForm1.h"
-#include "TFormCount.h"
-#include "TFormPassword.h"
-#include "TFormTorg.h"
-#include "TQelCardsButton.h"
 #include "TableBuilder.h"
 #include "TableGeometry.h"
 #include "TableSounds.h"
@@ -59,12 +59,12 @@ class TableWindowTest : public testing::Test {
 
   void PressNewPlayer(const QString& name) {
     QTimer::singleShot(0, [name] {
-      auto* login = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+      auto* login = qobject_cast<LoginDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(login, nullptr);
-      login->Edit1()->setText(name);
-      login->Button1()->click();
+      login->NameField()->setText(name);
+      login->OkButton()->click();
     });
-    form.findChild<TQelCardsButton*>("Button6")->click();
+    form.findChild<SkinButton*>("NewPlayerButton")->click();
   }
 
   void ClickCard(int slot) { testing_support::ClickCard(form, slot); }
@@ -80,12 +80,12 @@ class TableWindowTest : public testing::Test {
   void Tick() {
     // The game information window opens modally inside the tick that ends the game.
     QTimer::singleShot(0, [this] {
-      if (auto* info = qobject_cast<TFormCount*>(QApplication::activeModalWidget())) {
+      if (auto* info = qobject_cast<GameInfoDialog*>(QApplication::activeModalWidget())) {
         infoShown = info->Value(1);
         info->accept();
       }
     });
-    form.Timer1Timer();
+    form.OnTick();
   }
 
   void PersonPlays() {
@@ -106,11 +106,11 @@ class TableWindowTest : public testing::Test {
 
   // One thing a person does, or one tick when the table is not waiting for him.
   void Step() {
-    TFormTorg* dialog = form.FormTorg();
-    if (form.Button8()->isEnabled() && form.Button8()->isVisible()) {
-      form.Button8()->click();
-    } else if (form.Button7()->isEnabled()) {
-      form.Button7()->click();
+    BidDialog* dialog = form.BidWindow();
+    if (form.ExitButton()->isEnabled() && form.ExitButton()->isVisible()) {
+      form.ExitButton()->click();
+    } else if (form.ActionButton()->isEnabled()) {
+      form.ActionButton()->click();
     } else if (dialog->isVisible()) {
       ASSERT_EQ(State().Phase, Phase::PersonBids);
       const int bid = testing_support::BidAsComputer(form);
@@ -119,7 +119,7 @@ class TableWindowTest : public testing::Test {
     } else if (State().Phase == Phase::PersonPlays) {
       ASSERT_NO_FATAL_FAILURE(PersonPlays());
     } else {
-      ASSERT_TRUE(form.Timer1().isActive())
+      ASSERT_TRUE(form.TickTimer().isActive())
           << "the table is stuck in phase " << static_cast<int>(State().Phase);
       Tick();
     }
@@ -127,7 +127,7 @@ class TableWindowTest : public testing::Test {
 
   testing_support::ClubFolder folder;
   Settings saved;
-  TForm1 form;
+  MainWindow form;
   std::uint32_t seed = 1;
   std::vector<std::string> sounds;
   bool refusalSeen = false;
@@ -137,19 +137,19 @@ class TableWindowTest : public testing::Test {
 TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   PressNewPlayer("Tester");
   ASSERT_TRUE(State().GameRunning);
-  ASSERT_TRUE(form.Button7()->isVisible());
+  ASSERT_TRUE(form.ActionButton()->isVisible());
   int hands = 0;
   int step = 0;
   for (; step < StepLimit && State().GameRunning; ++step) {
-    if (form.Button7()->isEnabled() && State().Phase == Phase::HandScored) ++hands;
+    if (form.ActionButton()->isEnabled() && State().Phase == Phase::HandScored) ++hands;
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   ASSERT_LT(step, StepLimit);
   EXPECT_TRUE(refusalSeen);
   EXPECT_EQ(infoShown, "1");
   EXPECT_TRUE(form.GameTable().MenuUp);
-  EXPECT_FALSE(form.Button7()->isVisible());
-  EXPECT_EQ(form.Timer1().interval(), 20);
+  EXPECT_FALSE(form.ActionButton()->isVisible());
+  EXPECT_EQ(form.TickTimer().interval(), 20);
 
   Table engine;
   testing_support::RecordingEffects effects;
@@ -166,24 +166,24 @@ TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
 // seats 1 and 2 and hides them again; seat 3 stays covered.
 TEST_F(TableWindowTest, TheChatButtonsAccessNumberTurnsTheOpenHandsOnAndOff) {
   PressNewPlayer("Peeker");
-  const QImage covered1 = form.ImageCards(1)->Canvas().copy();
-  const QImage covered3 = form.ImageCards(3)->Canvas().copy();
-  QTest::keyClicks(form.BitBtn1(), "40517");
-  EXPECT_NE(form.ImageCards(1)->Canvas(), covered1);
-  EXPECT_EQ(form.ImageCards(3)->Canvas(), covered3);
-  QTest::keyClicks(form.BitBtn1(), "40517");
-  EXPECT_EQ(form.ImageCards(1)->Canvas(), covered1);
+  const QImage covered1 = form.HandBox(1)->Canvas().copy();
+  const QImage covered3 = form.HandBox(3)->Canvas().copy();
+  QTest::keyClicks(form.SendChatButton(), "40517");
+  EXPECT_NE(form.HandBox(1)->Canvas(), covered1);
+  EXPECT_EQ(form.HandBox(3)->Canvas(), covered3);
+  QTest::keyClicks(form.SendChatButton(), "40517");
+  EXPECT_EQ(form.HandBox(1)->Canvas(), covered1);
 }
 
 // Against the computer a chat line only shows in the table's own strip.
 TEST_F(TableWindowTest, AChatLineAgainstTheComputerShowsInTheStrip) {
   PressNewPlayer("Talker");
-  const QImage empty = form.findChild<PictureBox*>("ImageMemo")->Canvas().copy();
-  ASSERT_TRUE(form.Edit1()->isEnabled());
-  form.Edit1()->setText("hello");
-  QTest::keyClick(form.Edit1(), Qt::Key_Return);
-  EXPECT_TRUE(form.Edit1()->text().isEmpty());
-  EXPECT_NE(form.findChild<PictureBox*>("ImageMemo")->Canvas(), empty);
+  const QImage empty = form.findChild<PictureBox*>("MessageArea")->Canvas().copy();
+  ASSERT_TRUE(form.ChatInput()->isEnabled());
+  form.ChatInput()->setText("hello");
+  QTest::keyClick(form.ChatInput(), Qt::Key_Return);
+  EXPECT_TRUE(form.ChatInput()->text().isEmpty());
+  EXPECT_NE(form.findChild<PictureBox*>("MessageArea")->Canvas(), empty);
   // Enter went to the chat line, not to "To Begin".
   EXPECT_EQ(form.GameTable().State.HandStartState, HandDealt);
 }
@@ -192,19 +192,19 @@ TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsTo
   PressNewPlayer("Quitter");
   // Seat 3 bids first in a new player's first hand; the person bids next.
   ASSERT_EQ(State().FirstBidder, 3);
-  form.Button7()->click();
+  form.ActionButton()->click();
   Tick();
-  ASSERT_TRUE(form.FormTorg()->isVisible());
+  ASSERT_TRUE(form.BidWindow()->isVisible());
   QTimer::singleShot(0, [] {
     auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(question, nullptr);
     question->button(QMessageBox::Yes)->click();
   });
-  QAction* quit = form.PopupMenu1()->findChild<QAction*>("Quit");
+  QAction* quit = form.TableMenu()->findChild<QAction*>("ExitToMenu");
   ASSERT_NE(quit, nullptr);
   ASSERT_TRUE(quit->isEnabled());
   quit->trigger();
-  EXPECT_FALSE(form.FormTorg()->isVisible());
+  EXPECT_FALSE(form.BidWindow()->isVisible());
   EXPECT_FALSE(State().GameRunning);
   EXPECT_TRUE(form.GameTable().MenuUp);
 }
@@ -249,7 +249,7 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   for (int step = 0; step < StepLimit && !IsPlaying(State().Phase); ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
-  const QImage bare = form.ImageStol()->Canvas().copy();
+  const QImage bare = form.TrickArea()->Canvas().copy();
   EXPECT_EQ(watch.Motions, 0);
 
   int played = 0;
@@ -264,7 +264,7 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   ASSERT_EQ(State().Phase, Phase::TrickComplete);
   EXPECT_EQ(watch.Motions, 4);
   EXPECT_GT(watch.Frames, 4 * 50);
-  const QImage trick = form.ImageStol()->Canvas().copy();
+  const QImage trick = form.TrickArea()->Canvas().copy();
   for (int seat = 1; seat <= SeatCount; ++seat) {
     // The middle of each seat's cell now shows a card.
     const QPoint offset = geometry::PlayedCardOf(seat);
@@ -272,10 +272,10 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
     EXPECT_NE(trick.pixel(middle), bare.pixel(middle)) << "seat " << seat;
   }
 
-  form.Button7()->click();
+  form.ActionButton()->click();
   EXPECT_EQ(watch.Motions, 5);
   EXPECT_FALSE(overlay->isVisible());
-  EXPECT_EQ(form.ImageStol()->Canvas(), bare);
+  EXPECT_EQ(form.TrickArea()->Canvas(), bare);
   EXPECT_EQ(State().TrickPosition, 1);
 }
 
@@ -307,7 +307,7 @@ TEST_F(TableWindowTest, EnterPressesTheEnabledActionButton) {
   ASSERT_EQ(State().HandStartState, HandDealt);
   QTest::keyClick(&form, Qt::Key_Return);
   EXPECT_EQ(State().HandStartState, HandBegun);
-  EXPECT_TRUE(form.Timer1().isActive());
+  EXPECT_TRUE(form.TickTimer().isActive());
   // "Ok" is disabled until a trick is complete: Space does nothing now.
   const TableState before = State();
   QTest::keyClick(&form, Qt::Key_Space);

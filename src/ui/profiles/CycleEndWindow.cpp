@@ -1,10 +1,10 @@
-#include "TFormEndGame.h"
+#include "CycleEndWindow.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 #include "RecordPictures.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WindowFont.h"
@@ -19,12 +19,12 @@ constexpr int TextLeft = 150;
 
 }  // namespace
 
-std::string_view TFormEndGame::Sound(int place) {
+std::string_view CycleEndWindow::Sound(int place) {
   if (place == 1) return "WFiBest";
   return place >= 2 ? "WFiGood" : "WFiBads";
 }
 
-QStringList TFormEndGame::Lines(int place, int cycleScore, bool lanGame) {
+QStringList CycleEndWindow::Lines(int place, int cycleScore, bool lanGame) {
   const QString result = UiText(texts::Result) + ": " + QString::number(cycleScore);
   if (place == 1) {
     return {
@@ -39,15 +39,16 @@ QStringList TFormEndGame::Lines(int place, int cycleScore, bool lanGame) {
           UiText(texts::YouHaveNotHittedInTenBestPlayers)};
 }
 
-TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animation, QWidget* parent)
+CycleEndWindow::CycleEndWindow(int place, int cycleScore, bool lanGame, bool animation,
+                               QWidget* parent)
     : QDialog(parent), place_(place), frame_(StillFrame(place)) {
-  setObjectName("TFormEndGame");
+  setObjectName("CycleEndWindow");
   setWindowTitle(UiText(texts::TheCompletionOfGame));
   setFixedSize(WindowWidth, WindowHeight);
-  setStyleSheet("QDialog#TFormEndGame { background: #f4ecd8; }");
+  setStyleSheet("QDialog#CycleEndWindow { background: #f4ecd8; }");
 
   picture_ = new QLabel(this);
-  picture_->setObjectName("Image1");
+  picture_->setObjectName("Picture");
   picture_->setGeometry(15, 15, RecordPictureSize, RecordPictureSize);
   ShowFrame();
   if (place_ >= 1) {
@@ -61,7 +62,7 @@ TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animati
   const QString colours[] = {"#800000", "#000080", "#000080", "#006000"};
   for (int i = 0; i < lines.size(); ++i) {
     auto* line = new QLabel(lines[i], this);
-    line->setObjectName(QString("Label%1").arg(i + 1));
+    line->setObjectName(QString("Line%1").arg(i + 1));
     line->setTextFormat(Qt::PlainText);
     line->setFont(WindowFont(i == 0 ? 22 : 16, true));
     line->setStyleSheet("color: " + colours[i] + ";");
@@ -70,13 +71,13 @@ TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animati
     line->setGeometry(TextLeft, 14 + i * 40, WindowWidth - TextLeft - 10, 38);
   }
 
-  button1_ = new TQelCardsButton(UiText(texts::Ok), this);
-  button1_->setObjectName("Button1");
-  button1_->setFont(WindowFont(16, true));
-  button1_->SetFontColor(Qt::white);
-  button1_->setGeometry(TextLeft + (WindowWidth - TextLeft - 10 - 120) / 2, 200, 120, 32);
-  button1_->setDefault(true);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new SkinButton(UiText(texts::Ok), this);
+  okButton_->setObjectName("OkButton");
+  okButton_->setFont(WindowFont(16, true));
+  okButton_->SetFontColor(Qt::white);
+  okButton_->setGeometry(TextLeft + (WindowWidth - TextLeft - 10 - 120) / 2, 200, 120, 32);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   if (animation) {
     // The pictures of a club place run once and rest on their last frame;
@@ -84,18 +85,18 @@ TFormEndGame::TFormEndGame(int place, int cycleScore, bool lanGame, bool animati
     frame_ = 0;
     ShowFrame();
     animation_.setInterval(FrameMs);
-    connect(&animation_, &QTimer::timeout, this, &TFormEndGame::AnimationTick);
+    connect(&animation_, &QTimer::timeout, this, &CycleEndWindow::AnimationTick);
     animation_.start();
   }
 }
 
-void TFormEndGame::AnimationTick() {
+void CycleEndWindow::AnimationTick() {
   frame_ = (frame_ + 1) % RecordPictureFrames;
   ShowFrame();
   if (place_ >= 1 && frame_ == RecordPictureFrames - 1) animation_.stop();
 }
 
-void TFormEndGame::ShowFrame() {
+void CycleEndWindow::ShowFrame() {
   picture_->setPixmap(QPixmap::fromImage(EndOfCyclePicture(place_, frame_)));
 }
 

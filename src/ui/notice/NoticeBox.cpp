@@ -1,4 +1,4 @@
-#include "TFormLink.h"
+#include "NoticeBox.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -34,7 +34,7 @@ QFont NoticeFont() {
   return font;
 }
 
-TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& line3,
+NoticeBox::NoticeBox(const QString& line1, const QString& line2, const QString& line3,
                      QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(UiText(texts::Attention));
@@ -52,7 +52,7 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
 
   for (int i = 0; i < 3; ++i) {
     QLabel* label = new QLabel(this);
-    label->setObjectName(QString("Label%1").arg(i + 1));
+    label->setObjectName(QString("Line%1").arg(i + 1));
     // The lines may come from the online service: never read them as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(lines[i]);
@@ -70,17 +70,17 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
     labels_[2]->installEventFilter(this);
   }
 
-  button1_ = new QPushButton(UiText(texts::Ok), this);
-  button1_->setObjectName("Button1");
-  button1_->setFont(font);
-  button1_->setGeometry(5, 58, NoticeButtonWidth(clientWidth), 27);
-  button1_->setDefault(true);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new QPushButton(UiText(texts::Ok), this);
+  okButton_->setObjectName("OkButton");
+  okButton_->setFont(font);
+  okButton_->setGeometry(5, 58, NoticeButtonWidth(clientWidth), 27);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* TFormLink::Label(int line) const { return labels_[line - 1]; }
+QLabel* NoticeBox::Label(int line) const { return labels_[line - 1]; }
 
-bool TFormLink::eventFilter(QObject* watched, QEvent* event) {
+bool NoticeBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == labels_[2] && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     const QUrl address = WebAddress(labels_[2]->text());
@@ -91,7 +91,7 @@ bool TFormLink::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowNotice(const QString& line1, const QString& line2, const QString& line3, QWidget* parent) {
-  TFormLink box(line1, line2, line3, parent);
+  NoticeBox box(line1, line2, line3, parent);
   box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,24 +9,24 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "BidDialog.h"
 #include "Bidding.h"
 #include "CardFlight.h"
 #include "ClubListHeader.h"
 #include "GameEnd.h"
+#include "GameInfoDialog.h"
 #include "GameSounds.h"
 #include "HandFlow.h"
 #include "LanClient.h"
 #include "LanServer.h"
 #include "LanguageTables.h"
+#include "NoticeBox.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
 #include "SettingsFile.h"
+#include "SkinButton.h"
 #include "Sound.h"
-#include "TFormCount.h"
-#include "TFormLink.h"
-#include "TFormTorg.h"
-#include "TQelCardsButton.h"
 #include "TableBackground.h"
 #include "TableFlight.h"
 #include "TableSounds.h"
@@ -47,34 +47,34 @@ QString ActionCaptionText(ActionCaption caption) {
 
 }  // namespace
 
-TForm1::TForm1() : settings_(CurrentSettings()) {
-  setObjectName("TForm1");
+MainWindow::MainWindow() : settings_(CurrentSettings()) {
+  setObjectName("MainWindow");
   setAttribute(Qt::WA_OpaquePaintEvent);
   table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
   SetButtonPictureSource(&pictures::ProgramPicture);
 
-  image1_ = new PictureBox(this, &background_);
-  image1_->setObjectName("Image1");
-  connect(image1_, &PictureBox::MouseUp, this, [this](QMouseEvent*) { LeaveStartScreen(); });
+  startPicture_ = new PictureBox(this, &background_);
+  startPicture_->setObjectName("StartPicture");
+  connect(startPicture_, &PictureBox::MouseUp, this, [this](QMouseEvent*) { LeaveStartScreen(); });
   CreateMenuControls();
   CreateTableControls();
   CreateChatControls();
   CreatePopupMenu();
   CreateFlight();
-  formTorg_ = new TFormTorg(this);
-  connect(formTorg_, &TFormTorg::BidChosen, this, &TForm1::HumanBidChosen);
+  bidDialog_ = new BidDialog(this);
+  connect(bidDialog_, &BidDialog::BidChosen, this, &MainWindow::HumanBidChosen);
 
-  timer1_.setInterval(20);
-  connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  tickTimer_.setInterval(20);
+  connect(&tickTimer_, &QTimer::timeout, this, &MainWindow::OnTick);
 
   SetWindowSize(settings_.WindowSize);
   ApplyLanguage();
-  timer1_.start();
+  tickTimer_.start();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::SetWindowSize(int sizeIndex) {
+void MainWindow::SetWindowSize(int sizeIndex) {
   settings_.WindowSize = sizeIndex;
   const QScreen* display = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const QSize maximised =
@@ -98,7 +98,7 @@ void TForm1::SetWindowSize(int sizeIndex) {
   update();
 }
 
-void TForm1::LoadBackground(bool graphicsDesign) {
+void MainWindow::LoadBackground(bool graphicsDesign) {
   pictures::BackgroundChoice choice{settings_.BackgroundPattern, settings_.BackgroundColour,
                                     settings_.PackMenuScreen, settings_.PackTableScreen};
   pictures::Background cloth;
@@ -118,7 +118,7 @@ void TForm1::LoadBackground(bool graphicsDesign) {
   update();
 }
 
-void TForm1::LoadCards() {
+void MainWindow::LoadCards() {
   cards_.SetDeck(settings_.DeckNumber);
   cards_.SetBackSet(settings_.BackSet);
   cards_.SetWindowFactor(scale_.S);
@@ -130,70 +130,71 @@ void TForm1::LoadCards() {
   cardSize_ = QSize(cards_.Size().Width, cards_.Size().Height);
 }
 
-void TForm1::ChooseDealBack() {
+void MainWindow::ChooseDealBack() {
   cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne
                                             : pictures::BackChange::ByWeekday);
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.drawImage(event->rect(), background_, event->rect());
 }
 
-void TForm1::CreatePopupMenu() {
-  popupMenu1_ = new QMenu(this);
-  popupMenu1_->setObjectName("PopupMenu1");
-  auto add = [this](const char* name, void (TForm1::*handler)()) {
-    QAction* action = popupMenu1_->addAction(QString());
+void MainWindow::CreatePopupMenu() {
+  tableMenu_ = new QMenu(this);
+  tableMenu_->setObjectName("TableMenu");
+  auto add = [this](const char* name, void (MainWindow::*handler)()) {
+    QAction* action = tableMenu_->addAction(QString());
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  genCount_ = add("GenCount", &TForm1::GenCountClick);
-  quit_ = add("Quit", &TForm1::QuitClick);
-  changeName_ = add("ChangeName", &TForm1::ShowComesLater);
-  popupMenu1_->addSeparator();
-  mSpeed_ = add("MSpeed", &TForm1::MSpeedClick);
+  generalScoreAction_ = add("GeneralScore", &MainWindow::GeneralScoreClick);
+  exitToMenuAction_ = add("ExitToMenu", &MainWindow::ExitToMenuClick);
+  changeNameAction_ = add("ChangeName", &MainWindow::ShowComesLater);
+  tableMenu_->addSeparator();
+  speedAction_ = add("Speed", &MainWindow::SpeedClick);
   // "Convention" has no action in this game.
-  mConv_ = popupMenu1_->addAction(QString());
-  mConv_->setObjectName("MConv");
-  mRadio_ = add("MRadio", &TForm1::ShowComesLater);
-  mChat_ = add("MChat", &TForm1::ShowComesLater);
-  popupMenu1_->addSeparator();
-  help_ = add("Help", &TForm1::ShowComesLater);
-  book_ = add("Book", &TForm1::ShowComesLater);
-  about_ = add("About", &TForm1::ShowComesLater);
-  for (QAction* action : {quit_, genCount_, changeName_, mConv_, mRadio_, mChat_})
+  conventionAction_ = tableMenu_->addAction(QString());
+  conventionAction_->setObjectName("Convention");
+  radioAction_ = add("Radio", &MainWindow::ShowComesLater);
+  chatAction_ = add("Chat", &MainWindow::ShowComesLater);
+  tableMenu_->addSeparator();
+  helpAction_ = add("Help", &MainWindow::ShowComesLater);
+  commentAction_ = add("Comment", &MainWindow::ShowComesLater);
+  aboutAction_ = add("About", &MainWindow::ShowComesLater);
+  for (QAction* action : {exitToMenuAction_, generalScoreAction_, changeNameAction_,
+                          conventionAction_, radioAction_, chatAction_})
     action->setEnabled(false);
 }
 
-void TForm1::ApplyLanguage() {
+void MainWindow::ApplyLanguage() {
   setWindowTitle(QString::fromUtf8(TitleText(CurrentLanguage())));
-  button6_->setText(UiText(texts::NewPlayer));
-  button9_->setText(UiText(texts::TopTen));
-  button10_->setText(UiText(texts::Options));
-  button11_->setText(UiText(texts::Exit));
-  bMode_->setText(UiText(texts::Mode));
-  bHistory_->setText(UiText(texts::History));
-  panel4_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
-  genCount_->setText(UiText(texts::GeneralScore));
-  quit_->setText(UiText(texts::ExitToMenu));
-  changeName_->setText(UiText(texts::ToChangeAName));
-  mSpeed_->setText(UiText(texts::Speed));
-  mConv_->setText(UiText(texts::Convention));
-  help_->setText(UiText(texts::Help));
-  book_->setText(UiText(texts::Comment));
-  about_->setText(UiText(texts::About));
-  mRadio_->setText(UiText(texts::Radio));
-  mChat_->setText(UiText(texts::Chat));
-  button8_->setText(UiText(texts::ExitToMenu));
+  newPlayerButton_->setText(UiText(texts::NewPlayer));
+  topTenButton_->setText(UiText(texts::TopTen));
+  optionsButton_->setText(UiText(texts::Options));
+  quitButton_->setText(UiText(texts::Exit));
+  modeButton_->setText(UiText(texts::Mode));
+  historyButton_->setText(UiText(texts::History));
+  clubHeader_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
+  generalScoreAction_->setText(UiText(texts::GeneralScore));
+  exitToMenuAction_->setText(UiText(texts::ExitToMenu));
+  changeNameAction_->setText(UiText(texts::ToChangeAName));
+  speedAction_->setText(UiText(texts::Speed));
+  conventionAction_->setText(UiText(texts::Convention));
+  helpAction_->setText(UiText(texts::Help));
+  commentAction_->setText(UiText(texts::Comment));
+  aboutAction_->setText(UiText(texts::About));
+  radioAction_->setText(UiText(texts::Radio));
+  chatAction_->setText(UiText(texts::Chat));
+  exitButton_->setText(UiText(texts::ExitToMenu));
   if (!table_.StartScreenUp) {
     DrawCaptionLogo();
     DrawClubLabel();
   }
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::OnTick() {
   ++frame_;
   if (table_.StartScreenUp) DrawStartScreen();
   if (table_.MenuUp) AnimateMenu();
@@ -201,61 +202,62 @@ void TForm1::Timer1Timer() {
   ApplyControls();
 }
 
-// Button7, Button8 and Timer1 show what the hand flow has decided.
-void TForm1::ApplyControls() {
+// ActionButton, ExitButton and TickTimer show what the hand flow has decided.
+void MainWindow::ApplyControls() {
   const TableControls& controls = table_.Controls;
-  button7_->setVisible(controls.Visible);
-  button8_->setVisible(controls.Visible);
-  button7_->setText(ActionCaptionText(controls.Action));
-  button7_->setEnabled(controls.ActionEnabled);
-  button8_->setEnabled(controls.ExitEnabled);
-  if (timer1_.interval() != controls.TimerInterval) timer1_.setInterval(controls.TimerInterval);
-  if (controls.TimerEnabled && !timer1_.isActive()) timer1_.start();
-  if (!controls.TimerEnabled && timer1_.isActive()) timer1_.stop();
+  actionButton_->setVisible(controls.Visible);
+  exitButton_->setVisible(controls.Visible);
+  actionButton_->setText(ActionCaptionText(controls.Action));
+  actionButton_->setEnabled(controls.ActionEnabled);
+  exitButton_->setEnabled(controls.ExitEnabled);
+  if (tickTimer_.interval() != controls.TimerInterval)
+    tickTimer_.setInterval(controls.TimerInterval);
+  if (controls.TimerEnabled && !tickTimer_.isActive()) tickTimer_.start();
+  if (!controls.TimerEnabled && tickTimer_.isActive()) tickTimer_.stop();
   ApplyChatControls();
 }
 
-void TForm1::LeaveStartScreen() {
+void MainWindow::LeaveStartScreen() {
   if (!table_.StartScreenUp) return;
   table_.StartScreenUp = false;
-  mRadio_->setEnabled(true);
-  mChat_->setEnabled(true);
-  image1_->hide();
+  radioAction_->setEnabled(true);
+  chatAction_->setEnabled(true);
+  startPicture_->hide();
   frame_ = 0;
   table_.MenuUp = true;
   LayoutMenuScreen();
 }
 
-void TForm1::ActionButtonClick() {
-  ActionButton(table_, GameEffects());
+void MainWindow::ActionButtonClick() {
+  vantor::ActionButton(table_, GameEffects());
   ApplyControls();
 }
 
-void TForm1::ExitButtonClick() {
+void MainWindow::ExitButtonClick() {
   ExitToMenuButton(table_, GameEffects());
   ApplyControls();
 }
 
-void TForm1::HumanBidChosen(int bid) {
+void MainWindow::HumanBidChosen(int bid) {
   if (table_.State.Phase != Phase::PersonBids) return;
   HumanBid(table_, GameEffects(), bid);
   CloseBidDialog();
   ApplyControls();
 }
 
-void TForm1::CloseBidDialog() {
-  formTorg_->SetDialogMayClose(true);
-  formTorg_->close();
+void MainWindow::CloseBidDialog() {
+  bidDialog_->SetDialogMayClose(true);
+  bidDialog_->close();
 }
 
-void TForm1::ShowBidDialog() {
-  formTorg_->Prepare(table_.State.Bids[2], false);
-  formTorg_->show();
-  formTorg_->raise();
-  formTorg_->activateWindow();
+void MainWindow::ShowBidDialog() {
+  bidDialog_->Prepare(table_.State.Bids[2], false);
+  bidDialog_->show();
+  bidDialog_->raise();
+  bidDialog_->activateWindow();
 }
 
-bool TForm1::ConfirmLeaving(const QString& question) {
+bool MainWindow::ConfirmLeaving(const QString& question) {
   PlayTableSound("WOpenFo", false);
   QMessageBox box(QMessageBox::Question, windowTitle(), question,
                   QMessageBox::Yes | QMessageBox::No, this);
@@ -265,7 +267,7 @@ bool TForm1::ConfirmLeaving(const QString& question) {
   return box.exec() == QMessageBox::Yes;
 }
 
-void TForm1::QuitClick() {
+void MainWindow::ExitToMenuClick() {
   if (!table_.State.GameRunning) {
     PlayTableSound("WOpenFo", false);
     return;
@@ -279,17 +281,17 @@ void TForm1::QuitClick() {
   ApplyControls();
 }
 
-void TForm1::GenCountClick() {
+void MainWindow::GeneralScoreClick() {
   if (!table_.State.GameRunning) return;
   PlayTableSound("WOpenFo", false);
   ShowGameInfo();
 }
 
-void TForm1::ShowComesLater() {
+void MainWindow::ShowComesLater() {
   ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (table_.StartScreenUp) {
     LeaveStartScreen();
     return;
@@ -297,17 +299,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                      event->key() == Qt::Key_Space;
   if (press && table_.State.GameRunning) {
-    if (button7_->isVisible() && button7_->isEnabled()) {
-      button7_->click();
-    } else if (button8_->isVisible() && button8_->isEnabled()) {
-      button8_->click();
+    if (actionButton_->isVisible() && actionButton_->isEnabled()) {
+      actionButton_->click();
+    } else if (exitButton_->isVisible() && exitButton_->isEnabled()) {
+      exitButton_->click();
     }
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (table_.State.GameRunning) {
     const QString question =
         UiText(texts::YouWantToLeaveFromGame) + " " + UiText(texts::AllDatasForWantOfItWillBeLost);
@@ -320,7 +322,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
       table_.State.GameRunning = false;
     }
   }
-  timer1_.stop();
+  tickTimer_.stop();
   CloseBidDialog();
   CloseLanGame();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
@@ -329,30 +331,34 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { popupMenu1_->popup(event->globalPos()); }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  tableMenu_->popup(event->globalPos());
+}
 
-void TForm1::ShowGameInfo() {
-  const TCount count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
-  TFormCount form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
+void MainWindow::ShowGameInfo() {
+  const GameInfo count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
+  GameInfoDialog form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
   form.exec();
 }
 
-std::uint32_t TForm1::ShuffleSeed() {
+std::uint32_t MainWindow::ShuffleSeed() {
   return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();
 }
 
-void TForm1::PlaySound(GameSound sound, bool wait) { PlayTableSound(GameSoundName(sound), wait); }
+void MainWindow::PlaySound(GameSound sound, bool wait) {
+  PlayTableSound(GameSoundName(sound), wait);
+}
 
-void TForm1::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
+void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 
-void TForm1::ReturnedToMenu() {
-  if (formTorg_->isVisible()) CloseBidDialog();
+void MainWindow::ReturnedToMenu() {
+  if (bidDialog_->isVisible()) CloseBidDialog();
   HideTable();
   frame_ = 0;
-  genCount_->setEnabled(false);
-  quit_->setEnabled(false);
-  changeName_->setEnabled(false);
-  mConv_->setEnabled(false);
+  generalScoreAction_->setEnabled(false);
+  exitToMenuAction_->setEnabled(false);
+  changeNameAction_->setEnabled(false);
+  conventionAction_->setEnabled(false);
   LayoutMenuScreen();
   if (MusicOn()) PlayMelody(true);
 }

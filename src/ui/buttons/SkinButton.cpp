@@ -1,4 +1,4 @@
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 #include <QEnterEvent>
 #include <QHash>
@@ -24,24 +24,24 @@ int Round(double x) { return WindowScale::Round(x); }
 
 bool IsClassHeight(int h) { return h == 30 || h == 45 || h == 60; }
 
-QImage Recoloured(const QImage& picture, TColorSB scheme, int light, bool orva) {
-  if (picture.isNull() || (scheme == TColorSB::DRed && light == 0)) return picture;
+QImage Recoloured(const QImage& picture, ButtonScheme scheme, int light, bool newLook) {
+  if (picture.isNull() || (scheme == ButtonScheme::DRed && light == 0)) return picture;
   QImage image = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) line[x] = Recolour(line[x], scheme, light, orva);
+    for (int x = 0; x < image.width(); ++x) line[x] = Recolour(line[x], scheme, light, newLook);
   }
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Inset and corner of the classic focus outline by height.
-struct Outline {
+struct FocusInset {
   int Horizontal;
   int Vertical;
   int Corner;
 };
 
-Outline OutlineFor(int h) {
+FocusInset FocusInsetFor(int h) {
   switch (h) {
     case 30: return {7, 4, 7};
     case 45: return {9, 5, 9};
@@ -78,81 +78,80 @@ void SetButtonPictureSource(ButtonPictureSource source) {
   PieceCache().clear();
 }
 
-TQelCardsButton::TQelCardsButton(QWidget* parent) : QPushButton(parent) {
+SkinButton::SkinButton(QWidget* parent) : QPushButton(parent) {
   resize(100, 30);
   setAttribute(Qt::WA_Hover);
 }
 
-TQelCardsButton::TQelCardsButton(const QString& text, QWidget* parent) : TQelCardsButton(parent) {
-  setText(text);
-}
+SkinButton::SkinButton(const QString& text, QWidget* parent) : SkinButton(parent) { setText(text); }
 
-void TQelCardsButton::SetColorSB(TColorSB scheme) {
-  colorSB_ = scheme;
+void SkinButton::SetScheme(ButtonScheme scheme) {
+  scheme_ = scheme;
   update();
 }
-void TQelCardsButton::SetColorMouse(const QColor& colour) {
+void SkinButton::SetColorMouse(const QColor& colour) {
   colorMouse_ = colour;
   update();
 }
-void TQelCardsButton::SetLightFont(bool on) {
+void SkinButton::SetLightFont(bool on) {
   lightFont_ = on;
   update();
 }
-void TQelCardsButton::SetGrayDis(bool on) {
-  grayDis_ = on;
+void SkinButton::SetGreyWhenDisabled(bool on) {
+  greyWhenDisabled_ = on;
   update();
 }
-void TQelCardsButton::SetHeightSB(THeightSB height) {
-  heightSB_ = height;
+void SkinButton::SetShading(ButtonShading height) {
+  shading_ = height;
   resize(width(), HeightOf(height));
   update();
 }
-void TQelCardsButton::SetKLightSB(int percent) {
-  kLightSB_ = std::clamp(percent, 0, 100);
+void SkinButton::SetLightPercent(int percent) {
+  lightPercent_ = std::clamp(percent, 0, 100);
   update();
 }
-void TQelCardsButton::SetKontur(bool on) {
-  kontur_ = on;
+void SkinButton::SetOutline(bool on) {
+  outline_ = on;
   update();
 }
-void TQelCardsButton::SetSmooth(bool on) {
+void SkinButton::SetSmooth(bool on) {
   smooth_ = on;
   update();
 }
-void TQelCardsButton::SetOrva(bool on) {
-  orva_ = on;
+void SkinButton::SetNewLook(bool on) {
+  newLook_ = on;
   update();
 }
-void TQelCardsButton::SetFontColor(const QColor& colour) {
+void SkinButton::SetFontColor(const QColor& colour) {
   fontColor_ = colour;
   update();
 }
-void TQelCardsButton::SetGlyph(const QPixmap& glyph, GlyphLayout layout) {
+void SkinButton::SetGlyph(const QPixmap& glyph, GlyphLayout layout) {
   glyph_ = glyph;
   glyphLayout_ = layout;
   update();
 }
-void TQelCardsButton::SetMargin(int margin) {
+void SkinButton::SetMargin(int margin) {
   margin_ = margin;
   update();
 }
 
-QImage TQelCardsButton::Piece(const char* part) const {
+QImage SkinButton::Piece(const char* part) const {
   const int classHeight = ClassHeight(height());
-  const QString name = QString(orva_ ? "Q" : "R") + QString::number(classHeight - 1) + "_" + part;
+  const QString name =
+      QString(newLook_ ? "Q" : "R") + QString::number(classHeight - 1) + "_" + part;
   QHash<QString, QImage>& cache = PieceCache();
-  const QString key = name + QString::number(static_cast<int>(colorSB_)) + "/" +
-                      QString::number(kLightSB_) + (orva_ ? "o" : "c");
+  const QString key = name + QString::number(static_cast<int>(scheme_)) + "/" +
+                      QString::number(lightPercent_) + (newLook_ ? "o" : "c");
   auto found = cache.find(key);
   if (found != cache.end()) return *found;
   const QImage picture = PictureSource() ? PictureSource()(name) : QImage();
-  const QImage piece = Recoloured(picture, colorSB_, kLightSB_, orva_);
+  const QImage piece = Recoloured(picture, scheme_, lightPercent_, newLook_);
   cache.insert(key, piece);
   return piece;
 }
 
-void TQelCardsButton::DrawEnds(QPainter& painter, int h) const {
+void SkinButton::DrawEnds(QPainter& painter, int h) const {
   const int w = EndPieceWidth(h);
   // The pieces are stretched at their own class heights; resampled otherwise.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_ && !IsClassHeight(h));
@@ -162,8 +161,8 @@ void TQelCardsButton::DrawEnds(QPainter& painter, int h) const {
   if (!right.isNull()) painter.drawImage(QRect(width() - w - 1, 0, w, h - 1), right);
 }
 
-void TQelCardsButton::DrawMiddle(QPainter& painter, int h) const {
-  const bool rows = !orva_ && IsClassHeight(h) && colorSB_ != TColorSB::DCards;
+void SkinButton::DrawMiddle(QPainter& painter, int h) const {
+  const bool rows = !newLook_ && IsClassHeight(h) && scheme_ != ButtonScheme::DCards;
   const QImage middle = rows ? QImage() : Piece("2");
   if (!middle.isNull()) {
     const int w = EndPieceWidth(h);
@@ -178,12 +177,12 @@ void TQelCardsButton::DrawMiddle(QPainter& painter, int h) const {
   for (int i = 1; i <= h - 1; ++i) {
     const std::size_t row =
         std::min(table.size() - 1, (static_cast<std::size_t>(i - 1) * table.size()) / (h - 1));
-    painter.setPen(QColor::fromRgb(Recolour(table[row], colorSB_, kLightSB_, orva_)));
+    painter.setPen(QColor::fromRgb(Recolour(table[row], scheme_, lightPercent_, newLook_)));
     painter.drawLine(base, i - 1, right, i - 1);
   }
 }
 
-int TQelCardsButton::GlyphLeft(int h) const {
+int SkinButton::GlyphLeft(int h) const {
   switch (h) {
     case 30: return 15;
     case 45: return 18;
@@ -192,7 +191,7 @@ int TQelCardsButton::GlyphLeft(int h) const {
   }
 }
 
-void TQelCardsButton::DrawGlyph(QPainter& painter, int h) const {
+void SkinButton::DrawGlyph(QPainter& painter, int h) const {
   if (glyph_.isNull()) return;
   const int y = (h - glyph_.height() - 1) / 2;
   int x = GlyphLeft(h);
@@ -201,17 +200,17 @@ void TQelCardsButton::DrawGlyph(QPainter& painter, int h) const {
   painter.drawPixmap(x, y, glyph_);
 }
 
-QColor TQelCardsButton::TextColour() const {
-  if (!isEnabled() && grayDis_) return QColor(192, 192, 192);
+QColor SkinButton::TextColour() const {
+  if (!isEnabled() && greyWhenDisabled_) return QColor(192, 192, 192);
   if (lightFont_ && mouseInside_) return colorMouse_;
   return fontColor_;
 }
 
-void TQelCardsButton::DrawCaption(QPainter& painter, int h) const {
+void SkinButton::DrawCaption(QPainter& painter, int h) const {
   if (text().isEmpty()) return;
   painter.setFont(font());
   painter.setPen(TextColour());
-  QRect area(0, 0, width(), orva_ ? h : h - 1);
+  QRect area(0, 0, width(), newLook_ ? h : h - 1);
   int flags = Qt::AlignVCenter | Qt::TextSingleLine;
   if (margin_ < 0) {
     flags |= Qt::AlignHCenter;
@@ -227,38 +226,38 @@ void TQelCardsButton::DrawCaption(QPainter& painter, int h) const {
   painter.drawText(area, flags, text());
 }
 
-void TQelCardsButton::DrawFocus(QPainter& painter, int h) const {
-  if (!hasFocus() || !kontur_) return;
+void SkinButton::DrawFocus(QPainter& painter, int h) const {
+  if (!hasFocus() || !outline_) return;
   painter.setRenderHint(QPainter::Antialiasing, true);
-  if (orva_) {
+  if (newLook_) {
     const int d = DotDiameter(h);
     const int inset = DotInset(h);
     const int y = (h - d) / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(FocusDotColour(colorSB_));
+    painter.setBrush(FocusDotColour(scheme_));
     painter.drawEllipse(inset, y, d, d);
     painter.drawEllipse(width() - inset - d, y, d, d);
     return;
   }
-  const Outline outline = OutlineFor(h);
-  painter.setPen(FocusPenColour(colorSB_));
+  const FocusInset outline = FocusInsetFor(h);
+  painter.setPen(FocusPenColour(scheme_));
   painter.setBrush(Qt::NoBrush);
   const QRect box(outline.Horizontal, outline.Vertical, width() - 2 * outline.Horizontal - 1,
                   h - 2 * outline.Vertical - 1);
   painter.drawRoundedRect(box, outline.Corner / 2.0, outline.Corner / 2.0);
 }
 
-void TQelCardsButton::PaintInto(QPainter& painter, bool down) const {
+void SkinButton::PaintInto(QPainter& painter, bool down) const {
   const int h = height();
   DrawEnds(painter, h);
   DrawMiddle(painter, h);
   DrawGlyph(painter, h);
   DrawCaption(painter, h);
-  if (onDrawButton_) onDrawButton_(const_cast<TQelCardsButton&>(*this), painter, rect(), down);
+  if (onDrawButton_) onDrawButton_(const_cast<SkinButton&>(*this), painter, rect(), down);
   DrawFocus(painter, h);
 }
 
-QImage TQelCardsButton::Render() const {
+QImage SkinButton::Render() const {
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -266,7 +265,7 @@ QImage TQelCardsButton::Render() const {
   return image;
 }
 
-void TQelCardsButton::paintEvent(QPaintEvent*) {
+void SkinButton::paintEvent(QPaintEvent*) {
   const bool down = isDown();
   const QImage image = Render();
   QPainter painter(this);
@@ -274,21 +273,21 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
   painter.drawImage(down ? QPoint(1, 1) : QPoint(0, 0), image);
 }
 
-void TQelCardsButton::enterEvent(QEnterEvent* event) {
+void SkinButton::enterEvent(QEnterEvent* event) {
   QPushButton::enterEvent(event);
   mouseInside_ = true;
   repaint();
   emit OnMouseEnter();
 }
 
-void TQelCardsButton::leaveEvent(QEvent* event) {
+void SkinButton::leaveEvent(QEvent* event) {
   QPushButton::leaveEvent(event);
   mouseInside_ = false;
   repaint();
   emit OnMouseLeave();
 }
 
-void TQelCardsButton::changeEvent(QEvent* event) {
+void SkinButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
   if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
 }

@@ -9,7 +9,7 @@
 namespace vantor {
 
 class ClubFile;
-class TQelCardsButton;
+class SkinButton;
 
 // One place of the elite club as the window lists it.
 struct TopTenRow {
@@ -22,15 +22,15 @@ std::vector<TopTenRow> TopTenRows(const ClubLines& lines);
 
 // The elite club window ("Top Ten"): the ten best cycle scores of the club
 // file of the mode, under the mode's title.
-class TFormTopTen : public QDialog {
+class TopTenWindow : public QDialog {
   Q_OBJECT
 
  public:
-  TFormTopTen(const ClubFile& club, bool lanMode, QWidget* parent = nullptr);
+  TopTenWindow(const ClubFile& club, bool lanMode, QWidget* parent = nullptr);
 
   const QString& Title() const { return title_; }
   const std::vector<TopTenRow>& Rows() const { return rows_; }
-  TQelCardsButton* Button1() const { return button1_; }
+  SkinButton* OkButton() const { return okButton_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,7 +39,7 @@ class TFormTopTen : public QDialog {
   QString title_;
   std::vector<TopTenRow> rows_;
   bool lanMode_;
-  TQelCardsButton* button1_;
+  SkinButton* okButton_;
 };
 
 }  // namespace vantor

@@ -8,9 +8,9 @@
 
 #include "ClubBuilder.h"
 #include "ClubFiles.h"
+#include "LoginDialog.h"
 #include "QtPrinters.h"
-#include "TFormPassword.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -39,24 +39,24 @@ class LoginCaseTest : public testing::TestWithParam<LoginCase> {
 
 TEST_P(LoginCaseTest, ChecksTheNameAndThePasswords) {
   const LoginCase& login = GetParam();
-  TFormPassword form(ClubFileFor(false), login.slot, false, {});
+  LoginDialog form(ClubFileFor(false), login.slot, false, {});
   form.show();
-  if (login.typedName != nullptr) form.Edit1()->setText(QString::fromUtf8(login.typedName));
-  form.Edit2()->setText(login.password);
-  form.Edit3()->setText(login.again);
+  if (login.typedName != nullptr) form.NameField()->setText(QString::fromUtf8(login.typedName));
+  form.PasswordField()->setText(login.password);
+  form.RepeatField()->setText(login.again);
 
-  form.Button1()->click();
+  form.OkButton()->click();
 
   if (login.refusal == nullptr) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_FALSE(form.Label4()->isVisible());
+    EXPECT_FALSE(form.ErrorLine()->isVisible());
     EXPECT_EQ(form.Player().Slot, login.player.Slot);
     EXPECT_EQ(form.Player().Name, login.player.Name);
     EXPECT_EQ(form.Player().Password, login.player.Password);
   } else {
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.Label4()->isVisible());
-    EXPECT_EQ(form.Label4()->text(), UiText(*login.refusal));
+    EXPECT_TRUE(form.ErrorLine()->isVisible());
+    EXPECT_EQ(form.ErrorLine()->text(), UiText(*login.refusal));
     EXPECT_EQ(form.focusWidget()->objectName(), login.focusedField);
   }
 }
@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {1, "Anna", "ab   "}},
         LoginCase{"KnownPlayerWrongPassword", 1, nullptr, "ba", "", &texts::TheIncorrectPassword,
-                  "Edit2", Nobody},
+                  "PasswordField", Nobody},
         LoginCase{"KnownPlayerEmptyPassword", 2, nullptr, "", "", nullptr, "", {2, "Bob", "     "}},
         LoginCase{"KnownPlayerMustTypeHisPassword", 1, nullptr, "", "",
-                  &texts::TheIncorrectPassword, "Edit2", Nobody},
+                  &texts::TheIncorrectPassword, "PasswordField", Nobody},
         LoginCase{
             "NewPlayer", 6, "Cleo", "xy", "xy", nullptr, "", {6, "Cleo                ", "xy   "}},
         LoginCase{"NewPlayerWithoutPassword",
@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {6, "Mr.X                ", "     "}},
         LoginCase{"NewPlayerPasswordsDiffer", 6, "Cleo", "xy", "xz",
-                  &texts::ThePasswordsDoNotCoincide, "Edit2", Nobody},
-        LoginCase{"EmptyName", 6, "", "xy", "xy", &texts::IncorrectName, "Edit1", Nobody},
-        LoginCase{"BlankName", 6, "   ", "", "", &texts::IncorrectName, "Edit1", Nobody},
+                  &texts::ThePasswordsDoNotCoincide, "PasswordField", Nobody},
+        LoginCase{"EmptyName", 6, "", "xy", "xy", &texts::IncorrectName, "NameField", Nobody},
+        LoginCase{"BlankName", 6, "   ", "", "", &texts::IncorrectName, "NameField", Nobody},
         // The club file keeps names in code page 1251.
         LoginCase{"NameTheClubFileCannotHold", 6, "\xe6\x9d\x8e", "", "", &texts::IncorrectName,
-                  "Edit1", Nobody},
+                  "NameField", Nobody},
         LoginCase{
             "CyrillicName",
             6,
@@ -107,29 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
             {6, QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd").leftJustified(20), "     "}}),
     [](const testing::TestParamInfo<LoginCase>& info) { return info.param.name; });
 
-class TFormPasswordTest : public testing::Test {
+class LoginDialogTest : public testing::Test {
  protected:
   ClubFolder folder{{Profile("Anna", 2.5, 12, 300, "ab")}};
 };
 
-TEST_F(TFormPasswordTest, KnownPlayerSeesHisNameAndTypesOnlyHisPassword) {
-  TFormPassword form(ClubFileFor(false), 1, false, "Someone");
+TEST_F(LoginDialogTest, KnownPlayerSeesHisNameAndTypesOnlyHisPassword) {
+  LoginDialog form(ClubFileFor(false), 1, false, "Someone");
   form.show();
   QApplication::processEvents();
   EXPECT_EQ(form.windowTitle(), UiText(texts::Welcome));
   EXPECT_EQ(form.height(), 295);
-  EXPECT_EQ(form.Edit1()->text(), "Anna");
-  EXPECT_FALSE(form.Edit1()->isEnabled());
-  EXPECT_FALSE(form.Edit3()->isEnabled());
-  EXPECT_FALSE(form.findChild<QLabel*>("Label3")->isEnabled());
-  EXPECT_TRUE(form.Edit2()->isEnabled());
-  EXPECT_EQ(form.focusWidget(), form.Edit2());
-  EXPECT_FALSE(form.Label4()->isVisible());
+  EXPECT_EQ(form.NameField()->text(), "Anna");
+  EXPECT_FALSE(form.NameField()->isEnabled());
+  EXPECT_FALSE(form.RepeatField()->isEnabled());
+  EXPECT_FALSE(form.findChild<QLabel*>("RepeatCaption")->isEnabled());
+  EXPECT_TRUE(form.PasswordField()->isEnabled());
+  EXPECT_EQ(form.focusWidget(), form.PasswordField());
+  EXPECT_FALSE(form.ErrorLine()->isVisible());
 }
 
-TEST_F(TFormPasswordTest, PasswordsShowAsHashes) {
-  TFormPassword form(ClubFileFor(false), 6, false, {});
-  for (QLineEdit* password : {form.Edit2(), form.Edit3()}) {
+TEST_F(LoginDialogTest, PasswordsShowAsHashes) {
+  LoginDialog form(ClubFileFor(false), 6, false, {});
+  for (QLineEdit* password : {form.PasswordField(), form.RepeatField()}) {
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(
         password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password),
@@ -145,19 +145,18 @@ struct OfferedName {
   QString offered;
 };
 
-class OfferedNameTest : public TFormPasswordTest,
-                        public testing::WithParamInterface<OfferedName> {};
+class OfferedNameTest : public LoginDialogTest, public testing::WithParamInterface<OfferedName> {};
 
 TEST_P(OfferedNameTest, NewPlayerIsOfferedTheLastTypedNameWhenItFits) {
   const OfferedName& offer = GetParam();
-  TFormPassword form(ClubFileFor(offer.lanMode), 6, offer.lanMode, offer.lastTyped);
+  LoginDialog form(ClubFileFor(offer.lanMode), 6, offer.lanMode, offer.lastTyped);
   form.show();
   QApplication::processEvents();
-  EXPECT_EQ(form.Edit1()->text(), offer.offered);
-  EXPECT_EQ(form.Edit1()->maxLength(), offer.lanMode ? 4 : 20);
-  EXPECT_TRUE(form.Edit1()->isEnabled());
-  EXPECT_TRUE(form.Edit3()->isEnabled());
-  EXPECT_EQ(form.focusWidget(), form.Edit1());
+  EXPECT_EQ(form.NameField()->text(), offer.offered);
+  EXPECT_EQ(form.NameField()->maxLength(), offer.lanMode ? 4 : 20);
+  EXPECT_TRUE(form.NameField()->isEnabled());
+  EXPECT_TRUE(form.RepeatField()->isEnabled());
+  EXPECT_EQ(form.focusWidget(), form.NameField());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,24 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferedName{"LanTooLong", true, "Robert", "Mr.X"}),
     [](const testing::TestParamInfo<OfferedName>& info) { return info.param.name; });
 
-TEST_F(TFormPasswordTest, EnterInAFieldPressesOkAndTheNameIsRemembered) {
-  TFormPassword form(ClubFileFor(false), 6, false, {});
+TEST_F(LoginDialogTest, EnterInAFieldPressesOkAndTheNameIsRemembered) {
+  LoginDialog form(ClubFileFor(false), 6, false, {});
   form.show();
-  form.Edit1()->setText("Dora");
-  form.Edit2()->setText("a");
-  QTest::keyClick(form.Edit2(), Qt::Key_Return);
-  EXPECT_EQ(form.Label4()->text(), UiText(texts::ThePasswordsDoNotCoincide));
+  form.NameField()->setText("Dora");
+  form.PasswordField()->setText("a");
+  QTest::keyClick(form.PasswordField(), Qt::Key_Return);
+  EXPECT_EQ(form.ErrorLine()->text(), UiText(texts::ThePasswordsDoNotCoincide));
   EXPECT_EQ(form.LastTypedName(), "Dora");
-  form.Edit3()->setText("a");
-  QTest::keyClick(form.Edit3(), Qt::Key_Return);
+  form.RepeatField()->setText("a");
+  QTest::keyClick(form.RepeatField(), Qt::Key_Return);
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-TEST_F(TFormPasswordTest, EscapeLeavesWithoutAPlayer) {
-  TFormPassword form(ClubFileFor(false), 1, false, {});
+TEST_F(LoginDialogTest, EscapeLeavesWithoutAPlayer) {
+  LoginDialog form(ClubFileFor(false), 1, false, {});
   form.show();
-  form.Edit2()->setText("ab");
-  QTest::keyClick(form.Edit2(), Qt::Key_Escape);
+  form.PasswordField()->setText("ab");
+  QTest::keyClick(form.PasswordField(), Qt::Key_Escape);
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_FALSE(form.isVisible());
 }

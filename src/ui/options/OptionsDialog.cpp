@@ -1,4 +1,4 @@
-#include "TFormOptions.h"
+#include "OptionsDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
 #include "Settings.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -66,7 +66,7 @@ int& LastPage() {
 
 }  // namespace
 
-TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+OptionsDialog::OptionsDialog(OptionsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
   setObjectName("FormOptions");
   setFixedSize(ClientSize);
   setAutoFillBackground(true);
@@ -84,22 +84,22 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   flag_->setGeometry(FlagPlace);
   flag_->setScaledContents(true);
   animation_ = new QLabel(this);
-  animation_->setObjectName("ImageGOpt");
+  animation_->setObjectName("OptionsAnimation");
   animation_->setGeometry(AnimationPlace);
   animation_->setScaledContents(true);
-  gOpt_ = new QMovie(pictures::ProgramPicturePath("GOpt"), QByteArray(), this);
+  animationMovie_ = new QMovie(pictures::ProgramPicturePath("GOpt"), QByteArray(), this);
   // Kept frames let the still picture jump straight to its frame.
-  gOpt_->setCacheMode(QMovie::CacheAll);
-  animation_->setMovie(gOpt_);
+  animationMovie_->setCacheMode(QMovie::CacheAll);
+  animation_->setMovie(animationMovie_);
 
-  pageControl1_ = new QTabWidget(this);
-  pageControl1_->setObjectName("PageControl1");
-  pageControl1_->setGeometry(PagesPlace);
-  pageControl1_->setUsesScrollButtons(true);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName("Pages");
+  pages_->setGeometry(PagesPlace);
+  pages_->setUsesScrollButtons(true);
   // Small enough for the longest of the ten languages on a page of 360 x 270.
-  QFont pageFont = pageControl1_->font();
+  QFont pageFont = pages_->font();
   pageFont.setPixelSize(PageFontPixels);
-  pageControl1_->setFont(pageFont);
+  pages_->setFont(pageFont);
   const std::pair<QWidget*, const TextEntry*> pages[] = {
       {CreateGeneralPage(), &texts::General},     {CreateCardsPage(), &texts::Cards},
       {CreateDecksPage(), &texts::Decks},         {CreateGamePage(), &texts::Game},
@@ -107,15 +107,15 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
       {CreateSaveGamesPage(), &texts::SaveGames}, {CreatePacksPage(), &texts::DLL},
       {CreateDesignPage(), &texts::Design}};
   for (const auto& [page, title] : pages) {
-    const int index = pageControl1_->addTab(page, QString());
-    Texted([this, index, title] { pageControl1_->setTabText(index, UiText(*title)); });
+    const int index = pages_->addTab(page, QString());
+    Texted([this, index, title] { pages_->setTabText(index, UiText(*title)); });
   }
-  pageControl1_->setCurrentIndex(LastPage());
-  connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (pageControl1_->widget(page)->objectName() == "PageSaveGames") ShowSaveGames();
+  pages_->setCurrentIndex(LastPage());
+  connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (pages_->widget(page)->objectName() == "PageSaveGames") ShowSaveGames();
   });
 
-  ok_ = new TQelCardsButton(this);
+  ok_ = new SkinButton(this);
   ok_->setObjectName("ButtonOk");
   ok_->setGeometry(OkPlace);
   Texted(ok_, texts::Ok);
@@ -128,9 +128,9 @@ TFormOptions::TFormOptions(OptionsHost& host, QWidget* parent) : QDialog(parent)
   ShowPacks();
 }
 
-TFormOptions::~TFormOptions() { LastPage() = pageControl1_->currentIndex(); }
+OptionsDialog::~OptionsDialog() { LastPage() = pages_->currentIndex(); }
 
-void TFormOptions::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
   // Centred on the main window.
   if (parentWidget() != nullptr) {
     move(parentWidget()->geometry().center() - QPoint(width() / 2, height() / 2));
@@ -139,32 +139,32 @@ void TFormOptions::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TFormOptions::Texted(std::function<void()> setText) { texts_.push_back(std::move(setText)); }
+void OptionsDialog::Texted(std::function<void()> setText) { texts_.push_back(std::move(setText)); }
 
-void TFormOptions::Texted(QAbstractButton* control, const TextEntry& text) {
+void OptionsDialog::Texted(QAbstractButton* control, const TextEntry& text) {
   Texted([control, &text] { control->setText(UiText(text)); });
 }
 
-void TFormOptions::Texted(QGroupBox* control, const TextEntry& text) {
+void OptionsDialog::Texted(QGroupBox* control, const TextEntry& text) {
   Texted([control, &text] { control->setTitle(UiText(text)); });
 }
 
-void TFormOptions::Texted(QLabel* control, const TextEntry& text) {
+void OptionsDialog::Texted(QLabel* control, const TextEntry& text) {
   Texted([control, &text] { control->setText(UiText(text)); });
 }
 
-void TFormOptions::ApplyTexts() {
+void OptionsDialog::ApplyTexts() {
   setWindowTitle(UiText(texts::Options));
   header_->SetTitle(UiText(texts::Options));
   for (const auto& setText : texts_) setText();
-  FitTexts(pageControl1_);
+  FitTexts(pages_);
   ShowSpeedValue();
   for (const auto& [button, pack] : downloadButtons_) {
     button->setToolTip(UiText(texts::Download) + " " + pictures::DownloadPackFile(pack));
   }
 }
 
-void TFormOptions::ApplyDesign() {
+void OptionsDialog::ApplyDesign() {
   const AuxiliaryDesign design = CurrentAuxiliaryDesign();
   header_->ApplyDesign(design);
   strip_->setGeometry(HeaderPlace.x(), HeaderPlace.y() + header_->height() + 2, HeaderPlace.width(),
@@ -174,40 +174,39 @@ void TFormOptions::ApplyDesign() {
   QPalette colours = palette();
   colours.setColor(QPalette::Window, DialogBackground(design));
   setPalette(colours);
-  pageControl1_->setPalette(QApplication::palette());
-  for (TQelCardsButton* button : findChildren<TQelCardsButton*>())
-    StyleDialogButton(*button, design);
+  pages_->setPalette(QApplication::palette());
+  for (SkinButton* button : findChildren<SkinButton*>()) StyleDialogButton(*button, design);
   ShowPacks();
 }
 
-void TFormOptions::ShowFlag() {
+void OptionsDialog::ShowFlag() {
   flag_->setPixmap(QPixmap::fromImage(pictures::ProgramPicture(
       QString::fromStdString(LocalisedPictureName("FlagO", CurrentLanguage())))));
 }
 
-void TFormOptions::ShowAnimation() {
-  if (!gOpt_->isValid()) return;
+void OptionsDialog::ShowAnimation() {
+  if (!animationMovie_->isValid()) return;
   if (CurrentSettings().GifAnimation) {
-    if (gOpt_->state() == QMovie::NotRunning) gOpt_->start();
-    gOpt_->setPaused(false);
+    if (animationMovie_->state() == QMovie::NotRunning) animationMovie_->start();
+    animationMovie_->setPaused(false);
   } else {
-    if (gOpt_->state() == QMovie::NotRunning) gOpt_->start();
-    gOpt_->setPaused(true);
-    gOpt_->jumpToFrame(StillFrame);
+    if (animationMovie_->state() == QMovie::NotRunning) animationMovie_->start();
+    animationMovie_->setPaused(true);
+    animationMovie_->jumpToFrame(StillFrame);
   }
 }
 
-TQelCardsButton* TFormOptions::DownloadButton(QWidget* page, int pack, const QString& caption) {
-  auto* button = new TQelCardsButton(caption, page);
+SkinButton* OptionsDialog::DownloadButton(QWidget* page, int pack, const QString& caption) {
+  auto* button = new SkinButton(caption, page);
   button->setObjectName("Download" + pictures::DownloadPackFile(pack));
-  button->SetGrayDis(true);
+  button->SetGreyWhenDisabled(true);
   StyleDialogButton(*button, CurrentAuxiliaryDesign());
   connect(button, &QPushButton::clicked, this, [this, pack] { Download(pack); });
   downloadButtons_.emplace_back(button, pack);
   return button;
 }
 
-void TFormOptions::Download(int pack) {
+void OptionsDialog::Download(int pack) {
   bool stored = false;
   {
     WaitCursor wait;
@@ -217,12 +216,12 @@ void TFormOptions::Download(int pack) {
   ShowPacks();
 }
 
-void TFormOptions::ShowPacks() {
+void OptionsDialog::ShowPacks() {
   // A pack can be fetched only while it is missing.
   for (const auto& [button, pack] : downloadButtons_) {
     const bool missing = !pictures::PackAvailable(pictures::DownloadPackFile(pack));
     button->setEnabled(missing);
-    button->SetKLightSB(missing ? 0 : 50);
+    button->SetLightPercent(missing ? 0 : 50);
   }
   ShowDesigns();
 }

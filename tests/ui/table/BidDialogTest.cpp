@@ -3,16 +3,16 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "TFormTorg.h"
+#include "BidDialog.h"
 #include "TableState.h"
 
 namespace vantor {
 namespace {
 
 // The buttons 1..14 (14 = "Misere") that are enabled.
-std::vector<int> Enabled(const TFormTorg& dialog) {
+std::vector<int> Enabled(const BidDialog& dialog) {
   std::vector<int> enabled;
-  for (int n = 1; n <= TFormTorg::NilButton; ++n) {
+  for (int n = 1; n <= BidDialog::NilButton; ++n) {
     if (dialog.BidButton(n)->isEnabled()) enabled.push_back(n);
   }
   return enabled;
@@ -32,11 +32,11 @@ struct EnablingCase {
 
 void PrintTo(const EnablingCase& c, std::ostream* os) { *os << c.name; }
 
-class TFormTorgEnablingTest : public testing::TestWithParam<std::tuple<EnablingCase, bool>> {};
+class BidDialogEnablingTest : public testing::TestWithParam<std::tuple<EnablingCase, bool>> {};
 
-TEST_P(TFormTorgEnablingTest, ThePartnersBidDecidesWhichButtonsAreEnabled) {
+TEST_P(BidDialogEnablingTest, ThePartnersBidDecidesWhichButtonsAreEnabled) {
   const auto& [c, styled] = GetParam();
-  TFormTorg dialog(nullptr);
+  BidDialog dialog(nullptr);
   dialog.Prepare(c.partnerBid, styled);
   EXPECT_EQ(dialog.Styled(), styled);
   EXPECT_EQ(Enabled(dialog), c.enabled);
@@ -55,31 +55,31 @@ const EnablingCase EnablingCases[] = {
      }()},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothButtonSets, TFormTorgEnablingTest,
+INSTANTIATE_TEST_SUITE_P(BothButtonSets, BidDialogEnablingTest,
                          testing::Combine(testing::ValuesIn(EnablingCases), testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "Styled" : "Plain");
                          });
 
-class TFormTorgTest : public testing::Test {
+class BidDialogTest : public testing::Test {
  protected:
   void SetUp() override {
-    QObject::connect(&dialog, &TFormTorg::BidChosen, [this](int bid) { chosen.push_back(bid); });
+    QObject::connect(&dialog, &BidDialog::BidChosen, [this](int bid) { chosen.push_back(bid); });
     dialog.Prepare(NotBid, false);
     dialog.show();
   }
-  TFormTorg dialog{nullptr};
+  BidDialog dialog{nullptr};
   std::vector<int> chosen;
 };
 
-TEST_F(TFormTorgTest, AButtonOfTheShownSetBidsItsNumber) {
+TEST_F(BidDialogTest, AButtonOfTheShownSetBidsItsNumber) {
   dialog.BidButton(7)->click();
-  dialog.BidButton(TFormTorg::NilButton)->click();
+  dialog.BidButton(BidDialog::NilButton)->click();
   EXPECT_EQ(chosen, (std::vector<int>{7, 0}));
 }
 
-TEST_F(TFormTorgTest, KeysChooseABid) {
+TEST_F(BidDialogTest, KeysChooseABid) {
   const struct {
     const char* keys;
     int bid;
@@ -91,7 +91,7 @@ TEST_F(TFormTorgTest, KeysChooseABid) {
   }
 }
 
-TEST_F(TFormTorgTest, AOneWaitsForASecondDigitOrEnter) {
+TEST_F(BidDialogTest, AOneWaitsForASecondDigitOrEnter) {
   QTest::keyClicks(&dialog, "1");
   EXPECT_TRUE(chosen.empty());
   QTest::keyClick(&dialog, Qt::Key_Return);
@@ -102,14 +102,14 @@ TEST_F(TFormTorgTest, AOneWaitsForASecondDigitOrEnter) {
   EXPECT_EQ(chosen, std::vector<int>{1});
 }
 
-TEST_F(TFormTorgTest, ADisabledBidCannotBeTypedEither) {
+TEST_F(BidDialogTest, ADisabledBidCannotBeTypedEither) {
   dialog.Prepare(5, false);
   QTest::keyClicks(&dialog, "9");
   QTest::keyClicks(&dialog, "1");  // 10..13 are out of reach: a one stands at once
   EXPECT_EQ(chosen, std::vector<int>{1});
 }
 
-TEST_F(TFormTorgTest, ItCannotBeClosedWithoutABidUnlessTheGameAllowsIt) {
+TEST_F(BidDialogTest, ItCannotBeClosedWithoutABidUnlessTheGameAllowsIt) {
   dialog.close();
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.isVisible());

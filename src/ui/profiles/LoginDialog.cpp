@@ -1,4 +1,4 @@
-#include "TFormPassword.h"
+#include "LoginDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -16,7 +16,7 @@
 #include "LanAddress.h"
 #include "ProgramFolder.h"
 #include "RecordFile.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WindowFont.h"
@@ -85,9 +85,8 @@ QUrl HelpPage() {
 
 }  // namespace
 
-TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
-                             const QString& lastTypedName, LanOpener openLan,
-                             const LanPlace& lastPlace, QWidget* parent)
+LoginDialog::LoginDialog(const ClubFile& club, int slot, bool lanMode, const QString& lastTypedName,
+                         LanOpener openLan, const LanPlace& lastPlace, QWidget* parent)
     : QDialog(parent),
       club_(club),
       slot_(slot),
@@ -96,7 +95,7 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
       openLan_(std::move(openLan)),
       lastPlace_(lastPlace),
       network_(new QNetworkAccessManager(this)) {
-  setObjectName("TFormPassword");
+  setObjectName("LoginDialog");
   setWindowTitle(UiText(texts::Welcome));
   setFixedSize(WindowWidth, lanMode ? LanWindowHeight : LocalWindowHeight);
   const BottomRows& rows = lanMode ? LanRows : LocalRows;
@@ -116,28 +115,28 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
     field->setFont(WindowFont(15, true));
     field->setGeometry(20, top, width, 28);
     field->setMaxLength(maxLength);
-    connect(field, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
+    connect(field, &QLineEdit::returnPressed, this, &LoginDialog::OkClick);
     return field;
   };
-  QLabel* label1 = label("Label1", texts::EnterYourName, 12);
-  edit1_ = edit("Edit1", 36, WindowWidth - 40, lanMode ? LanNameLength : NameLength);
-  label("Label2", texts::EnterYourPassword, 72);
-  edit2_ = edit("Edit2", 96, 120, PasswordLength);
-  QLabel* label3 = label("Label3", texts::AndOnceAgainForCheck, 132);
-  edit3_ = edit("Edit3", 156, 120, PasswordLength);
-  for (QLineEdit* password : {edit2_, edit3_}) {
+  QLabel* nameCaption = label("NameCaption", texts::EnterYourName, 12);
+  nameField_ = edit("NameField", 36, WindowWidth - 40, lanMode ? LanNameLength : NameLength);
+  label("PasswordCaption", texts::EnterYourPassword, 72);
+  passwordField_ = edit("PasswordField", 96, 120, PasswordLength);
+  QLabel* repeatCaption = label("RepeatCaption", texts::AndOnceAgainForCheck, 132);
+  repeatField_ = edit("RepeatField", 156, 120, PasswordLength);
+  for (QLineEdit* password : {passwordField_, repeatField_}) {
     password->setStyle(hashes);
     password->setEchoMode(QLineEdit::Password);
   }
-  label4_ = new QLabel(this);
-  label4_->setObjectName("Label4");
-  label4_->setFont(WindowFont(15, true));
-  label4_->setStyleSheet("color: red;");
-  label4_->setGeometry(20, rows.ErrorLine, WindowWidth - 40, 24);
-  label4_->hide();
+  errorLine_ = new QLabel(this);
+  errorLine_->setObjectName("ErrorLine");
+  errorLine_->setFont(WindowFont(15, true));
+  errorLine_->setStyleSheet("color: red;");
+  errorLine_->setGeometry(20, rows.ErrorLine, WindowWidth - 40, 24);
+  errorLine_->hide();
 
   auto button = [this, &rows](const char* name, const TextEntry& text, int left) {
-    auto* pressed = new TQelCardsButton(UiText(text), this);
+    auto* pressed = new SkinButton(UiText(text), this);
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(16, true));
     pressed->SetFontColor(Qt::white);
@@ -145,26 +144,28 @@ TFormPassword::TFormPassword(const ClubFile& club, int slot, bool lanMode,
     pressed->setGeometry(left, rows.Buttons, 120, 32);
     return pressed;
   };
-  button1_ = button("Button1", texts::Ok, 35);
-  button2_ = button("Button2", texts::Cancel, WindowWidth - 155);
-  connect(button1_, &QPushButton::clicked, this, &TFormPassword::Button1Click);
-  connect(button2_, &QPushButton::clicked, this, &QDialog::reject);
+  okButton_ = button("OkButton", texts::Ok, 35);
+  cancelButton_ = button("CancelButton", texts::Cancel, WindowWidth - 155);
+  connect(okButton_, &QPushButton::clicked, this, &LoginDialog::OkClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
   const bool known = slot_ != NewPlayerSlot;
   if (known) {
-    if (const auto profile = club_.Profile(slot_)) edit1_->setText(profile->Name.left(NameLength));
+    if (const auto profile = club_.Profile(slot_))
+      nameField_->setText(profile->Name.left(NameLength));
   } else {
     const QString last = lastTypedName_.trimmed();
     const bool fits = !last.isEmpty() && last.size() <= (lanMode ? LanNameLength : NameLength);
-    edit1_->setText(fits ? last : QString(NoName));
+    nameField_->setText(fits ? last : QString(NoName));
   }
-  for (QWidget* newPlayerOnly : std::initializer_list<QWidget*>{label1, edit1_, label3, edit3_}) {
+  for (QWidget* newPlayerOnly :
+       std::initializer_list<QWidget*>{nameCaption, nameField_, repeatCaption, repeatField_}) {
     newPlayerOnly->setEnabled(!known);
   }
   CreateLanControls();
 }
 
-void TFormPassword::CreateLanControls() {
+void LoginDialog::CreateLanControls() {
   CreateRoleChoice();
   CreateServerPlace();
   CreateAddressBoxes();
@@ -173,7 +174,7 @@ void TFormPassword::CreateLanControls() {
   }
 }
 
-QLabel* TFormPassword::LanLabel(const char* name, const TextEntry& text, const QRect& place) {
+QLabel* LoginDialog::LanLabel(const char* name, const TextEntry& text, const QRect& place) {
   auto* caption = new QLabel(UiText(text), this);
   caption->setObjectName(name);
   caption->setFont(LanFont());
@@ -182,14 +183,14 @@ QLabel* TFormPassword::LanLabel(const char* name, const TextEntry& text, const Q
   return caption;
 }
 
-void TFormPassword::CreateRoleChoice() {
-  radioGroup1_ = new QGroupBox(UiText(texts::ServerClient), this);
-  radioGroup1_->setObjectName("RadioGroup1");
-  radioGroup1_->setFont(LanFont());
-  radioGroup1_->setGeometry(20, 186, 200, 56);
-  radioGroup1_->setProperty(LanOnly, true);
+void LoginDialog::CreateRoleChoice() {
+  roleGroup_ = new QGroupBox(UiText(texts::ServerClient), this);
+  roleGroup_->setObjectName("RoleGroup");
+  roleGroup_->setFont(LanFont());
+  roleGroup_->setGeometry(20, 186, 200, 56);
+  roleGroup_->setProperty(LanOnly, true);
   auto item = [this](const char* name, const TextEntry& text, int top) {
-    auto* choice = new QRadioButton(UiText(text), radioGroup1_);
+    auto* choice = new QRadioButton(UiText(text), roleGroup_);
     choice->setObjectName(name);
     choice->setGeometry(6, top, 192, 18);
     constexpr int radioMark = 24;
@@ -199,22 +200,23 @@ void TFormPassword::CreateRoleChoice() {
   serverItem_ = item("ServerItem", texts::ServerCreateTheGame, 18);
   clientItem_ = item("ClientItem", texts::ClientEntersToGame, 36);
   serverItem_->setChecked(true);
-  connect(clientItem_, &QRadioButton::toggled, this, &TFormPassword::ChooseRole);
+  connect(clientItem_, &QRadioButton::toggled, this, &LoginDialog::ChooseRole);
 
-  QLabel* label7 = LanLabel("Label7", texts::NumberGames, {230, 186, WindowWidth - 250, 30});
-  label7->setWordWrap(true);
-  label7->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  spinEdit1_ = new QSpinBox(this);
-  spinEdit1_->setObjectName("SpinEdit1");
-  spinEdit1_->setFont(LanFont());
-  spinEdit1_->setGeometry(230, 218, 60, 24);
-  spinEdit1_->setRange(1, MostGames);
-  spinEdit1_->setValue(CycleLength);  // LAN games are counted in whole cycles
-  spinEdit1_->setEnabled(false);
-  spinEdit1_->setProperty(LanOnly, true);
+  QLabel* gamesCaption =
+      LanLabel("GamesCaption", texts::NumberGames, {230, 186, WindowWidth - 250, 30});
+  gamesCaption->setWordWrap(true);
+  gamesCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  gamesBox_ = new QSpinBox(this);
+  gamesBox_->setObjectName("GamesBox");
+  gamesBox_->setFont(LanFont());
+  gamesBox_->setGeometry(230, 218, 60, 24);
+  gamesBox_->setRange(1, MostGames);
+  gamesBox_->setValue(CycleLength);  // LAN games are counted in whole cycles
+  gamesBox_->setEnabled(false);
+  gamesBox_->setProperty(LanOnly, true);
 }
 
-void TFormPassword::CreateServerPlace() {
+void LoginDialog::CreateServerPlace() {
   auto edit = [this](const char* name, const QRect& place, int maxLength) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
@@ -222,34 +224,34 @@ void TFormPassword::CreateServerPlace() {
     field->setGeometry(place);
     field->setMaxLength(maxLength);
     field->setProperty(LanOnly, true);
-    connect(field, &QLineEdit::returnPressed, this, &TFormPassword::Button1Click);
+    connect(field, &QLineEdit::returnPressed, this, &LoginDialog::OkClick);
     return field;
   };
-  QLabel* label5 = LanLabel("Label5", texts::EnterIPOfServer, {20, 248, 158, 24});
-  FitOnOneLine(label5, label5->text(), label5->width());
-  edit4_ = edit("Edit4", {180, 248, WindowWidth - 200, 24}, AddressLength);
-  QLabel* label6 = LanLabel("Label6", texts::EnterPortOfServer, {20, 276, 158, 24});
-  FitOnOneLine(label6, label6->text(), label6->width());
-  edit5_ = edit("Edit5", {180, 276, 70, 24}, PortLength);
-  if (lastPlace_.Port > 0) edit5_->setText(QString::number(lastPlace_.Port));
-  acceptedPort_ = edit5_->text();
+  QLabel* addressCaption = LanLabel("AddressCaption", texts::EnterIPOfServer, {20, 248, 158, 24});
+  FitOnOneLine(addressCaption, addressCaption->text(), addressCaption->width());
+  addressField_ = edit("AddressField", {180, 248, WindowWidth - 200, 24}, AddressLength);
+  QLabel* portCaption = LanLabel("PortCaption", texts::EnterPortOfServer, {20, 276, 158, 24});
+  FitOnOneLine(portCaption, portCaption->text(), portCaption->width());
+  portField_ = edit("PortField", {180, 276, 70, 24}, PortLength);
+  if (lastPlace_.Port > 0) portField_->setText(QString::number(lastPlace_.Port));
+  acceptedPort_ = portField_->text();
 
-  for (QWidget* clientOnly : std::initializer_list<QWidget*>{label5, edit4_}) {
+  for (QWidget* clientOnly : std::initializer_list<QWidget*>{addressCaption, addressField_}) {
     connect(clientItem_, &QRadioButton::toggled, clientOnly, &QWidget::setEnabled);
     clientOnly->setEnabled(false);
   }
-  connect(edit4_, &QLineEdit::textChanged, label4_, &QWidget::hide);
-  connect(edit4_, &QLineEdit::textEdited, this, [this] {
-    KeepIfTyped(edit4_, acceptedAddress_, IsAddressInput);
+  connect(addressField_, &QLineEdit::textChanged, errorLine_, &QWidget::hide);
+  connect(addressField_, &QLineEdit::textEdited, this, [this] {
+    KeepIfTyped(addressField_, acceptedAddress_, IsAddressInput);
     if (clientItem_->isChecked()) lastPlace_.Address = acceptedAddress_;
   });
-  connect(edit5_, &QLineEdit::textEdited, this,
-          [this] { KeepIfTyped(edit5_, acceptedPort_, IsPortInput); });
+  connect(portField_, &QLineEdit::textEdited, this,
+          [this] { KeepIfTyped(portField_, acceptedPort_, IsPortInput); });
 }
 
-void TFormPassword::CreateAddressBoxes() {
+void LoginDialog::CreateAddressBoxes() {
   auto button = [this](const char* name, const QString& text, const QRect& place) {
-    auto* pressed = new TQelCardsButton(text, this);
+    auto* pressed = new SkinButton(text, this);
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(13, true));
     pressed->SetFontColor(Qt::white);
@@ -258,33 +260,34 @@ void TFormPassword::CreateAddressBoxes() {
     pressed->setProperty(LanOnly, true);
     return pressed;
   };
-  button3_ = button("Button3", UiText(texts::ToReceiveTheIPAddresses), {20, 306, 250, 26});
-  button4_ = button("Button4", "?", {WindowWidth - 54, 306, 34, 26});
-  connect(button3_, &QPushButton::clicked, this, &TFormPassword::Button3Click);
-  connect(button4_, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(HelpPage()); });
+  addressesButton_ =
+      button("AddressesButton", UiText(texts::ToReceiveTheIPAddresses), {20, 306, 250, 26});
+  helpButton_ = button("HelpButton", "?", {WindowWidth - 54, 306, 34, 26});
+  connect(addressesButton_, &QPushButton::clicked, this, &LoginDialog::ListAddresses);
+  connect(helpButton_, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(HelpPage()); });
 
   constexpr int boxesPerRow = AddressBoxCount / 2;
   constexpr int boxWidth = 94, boxGap = (WindowWidth - 40 - boxesPerRow * boxWidth) / 2;
   for (int i = 0; i < AddressBoxCount; ++i) {
     auto* box = new QLineEdit(this);
-    box->setObjectName(QString("EditIP%1").arg(i + 1));
+    box->setObjectName(QString("AddressBox%1").arg(i + 1));
     box->setFont(WindowFont(12, false));
     box->setReadOnly(true);
     box->setGeometry(20 + (i % boxesPerRow) * (boxWidth + boxGap), 336 + (i / boxesPerRow) * 22,
                      boxWidth, 20);
-    box->hide();  // until Button3 fills it
-    editIP_.push_back(box);
+    box->hide();  // until AddressesButton fills it
+    addressBoxes_.push_back(box);
   }
 }
 
-void TFormPassword::ChooseRole(bool client) {
-  edit4_->setText(client ? lastPlace_.Address : QString());
-  acceptedAddress_ = edit4_->text();
+void LoginDialog::ChooseRole(bool client) {
+  addressField_->setText(client ? lastPlace_.Address : QString());
+  acceptedAddress_ = addressField_->text();
 }
 
 // A keystroke the field does not take brings back its last accepted text.
-void TFormPassword::KeepIfTyped(QLineEdit* field, QString& accepted,
-                                bool (*passes)(std::string_view)) {
+void LoginDialog::KeepIfTyped(QLineEdit* field, QString& accepted,
+                              bool (*passes)(std::string_view)) {
   const QString typed = field->text();
   if (passes(typed.toStdString())) {
     accepted = typed;
@@ -295,38 +298,38 @@ void TFormPassword::KeepIfTyped(QLineEdit* field, QString& accepted,
   field->setCursorPosition(std::max(0, cursor));
 }
 
-void TFormPassword::showEvent(QShowEvent* event) {
+void LoginDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QLineEdit* first = slot_ == NewPlayerSlot ? edit1_ : edit2_;
+  QLineEdit* first = slot_ == NewPlayerSlot ? nameField_ : passwordField_;
   first->setFocus();
   first->selectAll();
 }
 
-void TFormPassword::Refuse(const TextEntry& message, QLineEdit* field) {
-  label4_->setText(UiText(message));
-  label4_->show();
+void LoginDialog::Refuse(const TextEntry& message, QLineEdit* field) {
+  errorLine_->setText(UiText(message));
+  errorLine_->show();
   field->setFocus();
   field->selectAll();
 }
 
-void TFormPassword::Button1Click() {
-  const QString name = edit1_->text();
+void LoginDialog::OkClick() {
+  const QString name = nameField_->text();
   if (!IsGoodName(name)) {
-    Refuse(texts::IncorrectName, edit1_);
+    Refuse(texts::IncorrectName, nameField_);
     return;
   }
   lastTypedName_ = name;
-  const QString typed = edit2_->text();
+  const QString typed = passwordField_->text();
   if (slot_ == NewPlayerSlot) {
-    if (typed != edit3_->text()) {
-      Refuse(texts::ThePasswordsDoNotCoincide, edit2_);
+    if (typed != repeatField_->text()) {
+      Refuse(texts::ThePasswordsDoNotCoincide, passwordField_);
       return;
     }
     player_ = {NewPlayerSlot, Padded(name, NameLength), Padded(typed, PasswordLength)};
   } else {
     const auto profile = club_.Profile(slot_);
     if (!profile || !PasswordMatches(*profile, typed)) {
-      Refuse(texts::TheIncorrectPassword, edit2_);
+      Refuse(texts::TheIncorrectPassword, passwordField_);
       return;
     }
     player_ = {slot_, profile->Name, profile->Password};
@@ -334,46 +337,46 @@ void TFormPassword::Button1Click() {
   if (!lanMode_ || OpenLanGame()) accept();
 }
 
-bool TFormPassword::OpenLanGame() {
+bool LoginDialog::OpenLanGame() {
   const bool client = clientItem_->isChecked();
-  const QString address = edit4_->text();
+  const QString address = addressField_->text();
   if (client && !IsServerAddress(address.toStdString())) {
-    Refuse(texts::IncorrectIPAddress, edit4_);
+    Refuse(texts::IncorrectIPAddress, addressField_);
     return false;
   }
-  const auto port = PortFromText(edit5_->text().toStdString());
+  const auto port = PortFromText(portField_->text().toStdString());
   if (!port) {
-    Refuse(texts::IncorrectPort, edit5_);
+    Refuse(texts::IncorrectPort, portField_);
     return false;
   }
   if (client) lastPlace_.Address = address;
   lastPlace_.Port = *port;
-  label4_->hide();
-  const LanEntry entry{client ? 2 : 1, client ? address : QString(), *port, edit1_->text()};
+  errorLine_->hide();
+  const LanEntry entry{client ? 2 : 1, client ? address : QString(), *port, nameField_->text()};
   return !openLan_ || openLan_(entry);
 }
 
-void TFormPassword::Button3Click() {
+void LoginDialog::ListAddresses() {
   const QStringList interfaces = InterfaceAddresses();
   ShowAddressBoxes(interfaces, {});
   const QUrl service = ConfiguredAddress("Lan/AddressLookup");
   if (service.isEmpty()) return;
-  button3_->setEnabled(false);
+  addressesButton_->setEnabled(false);
   // The reply belongs to network_, a child of this window: closing the window
   // drops an unanswered lookup together with this callback.
   LookupExternalAddress(*network_, service, [this, interfaces](const QString& external) {
-    button3_->setEnabled(true);
+    addressesButton_->setEnabled(true);
     ShowAddressBoxes(interfaces, external);
   });
 }
 
 // The external address's box stays empty until its lookup has answered.
-void TFormPassword::ShowAddressBoxes(const QStringList& interfaces, const QString& external) {
+void LoginDialog::ShowAddressBoxes(const QStringList& interfaces, const QString& external) {
   std::vector<std::string> listed;
   for (const QString& address : interfaces) listed.push_back(address.toStdString());
   const std::vector<AddressBox> boxes = AddressBoxes(listed, external.toStdString());
-  for (std::size_t i = 0; i < editIP_.size(); ++i) {
-    QLineEdit* box = editIP_[i];
+  for (std::size_t i = 0; i < addressBoxes_.size(); ++i) {
+    QLineEdit* box = addressBoxes_[i];
     const bool used = i < boxes.size();
     box->setText(used ? QString::fromStdString(boxes[i].Address) : QString());
     box->setToolTip(used && !boxes[i].Hint.empty() ? UiText(texts::Loop) : QString());

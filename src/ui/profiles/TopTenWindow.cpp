@@ -1,4 +1,4 @@
-#include "TFormTopTen.h"
+#include "TopTenWindow.h"
 
 #include <QPainter>
 
@@ -6,7 +6,7 @@
 #include "FixedColumns.h"
 #include "RecordFile.h"
 #include "RecordPictures.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -40,24 +40,24 @@ std::vector<TopTenRow> TopTenRows(const ClubLines& lines) {
   return rows;
 }
 
-TFormTopTen::TFormTopTen(const ClubFile& club, bool lanMode, QWidget* parent)
+TopTenWindow::TopTenWindow(const ClubFile& club, bool lanMode, QWidget* parent)
     : QDialog(parent), lanMode_(lanMode) {
-  setObjectName("TFormTopTen");
+  setObjectName("TopTenWindow");
   setWindowTitle(UiText(texts::TopTen));
   setFixedSize(WindowWidth, WindowHeight);
   title_ = UiText(lanMode ? texts::WindowsNetGames : texts::WindowsLocalGamesWithPC);
   if (const auto lines = club.Read()) rows_ = TopTenRows(*lines);
 
-  button1_ = new TQelCardsButton(UiText(texts::Ok), this);
-  button1_->setObjectName("Button1");
-  button1_->setFont(WindowFont(16, true));
-  button1_->SetFontColor(Qt::white);
-  button1_->setGeometry((WindowWidth - 120) / 2, WindowHeight - 46, 120, 32);
-  button1_->setDefault(true);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new SkinButton(UiText(texts::Ok), this);
+  okButton_->setObjectName("OkButton");
+  okButton_->setFont(WindowFont(16, true));
+  okButton_->SetFontColor(Qt::white);
+  okButton_->setGeometry((WindowWidth - 120) / 2, WindowHeight - 46, 120, 32);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormTopTen::paintEvent(QPaintEvent*) {
+void TopTenWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);

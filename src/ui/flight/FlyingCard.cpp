@@ -1,4 +1,4 @@
-#include "TSprite.h"
+#include "FlyingCard.h"
 
 #include <array>
 
@@ -10,11 +10,12 @@ constexpr int ClassicPictureHeight = 94;
 
 }  // namespace
 
-TSprite::TSprite(int left, CardCode card, int bottom, int right, int top, const FlightCards& cards)
-    : FWidth(right - left),
-      FHeight(bottom - top),
-      FLeft(left),
-      FTop(top),
+FlyingCard::FlyingCard(int left, CardCode card, int bottom, int right, int top,
+                       const FlightCards& cards)
+    : width_(right - left),
+      height_(bottom - top),
+      left_(left),
+      top_(top),
       classic_(cards.ClassicDeck()) {
   const QImage picture = cards.CardPicture(card);
   if (picture.isNull()) return;  // "##", "No", "--": the sprite stays empty
@@ -25,56 +26,56 @@ TSprite::TSprite(int left, CardCode card, int bottom, int right, int top, const 
   }
 }
 
-void TSprite::PrepareClassic(const QImage& picture) {
+void FlyingCard::PrepareClassic(const QImage& picture) {
   // Three pixels at each corner belong to the table: white in the AND mask so
   // the table stays, black in the OR picture so nothing is added to it.
-  const int w = FWidth;
-  const int h = FHeight;
+  const int w = width_;
+  const int h = height_;
   const std::array<QPoint, 12> corners = {
       QPoint(0, 0),     QPoint(1, 0),         QPoint(0, 1),         QPoint(w - 2, 0),
       QPoint(w - 1, 0), QPoint(w - 1, 1),     QPoint(0, h - 1),     QPoint(1, h - 1),
       QPoint(0, h - 2), QPoint(w - 2, h - 1), QPoint(w - 1, h - 1), QPoint(w - 1, h - 2)};
-  FAndImage = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-  FAndImage.fill(Qt::black);
-  FOrImage = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-  FOrImage.fill(Qt::black);
+  mask_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+  mask_.fill(Qt::black);
+  framedCard_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+  framedCard_.fill(Qt::black);
   {
-    QPainter face(&FOrImage);
+    QPainter face(&framedCard_);
     face.drawImage(QRect(1, 1, ClassicPictureWidth, ClassicPictureHeight), picture);
   }
   for (const QPoint& corner : corners) {
-    if (!FOrImage.rect().contains(corner)) continue;
-    FAndImage.setPixel(corner, qRgb(255, 255, 255));
-    FOrImage.setPixel(corner, qRgb(0, 0, 0));
+    if (!framedCard_.rect().contains(corner)) continue;
+    mask_.setPixel(corner, qRgb(255, 255, 255));
+    framedCard_.setPixel(corner, qRgb(0, 0, 0));
   }
 }
 
-void TSprite::PrepareScalable(const QImage& picture) {
-  ImBMP2 = picture.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+void FlyingCard::PrepareScalable(const QImage& picture) {
+  scaledCard_ = picture.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-void TSprite::MoveTo(int x, int y) {
-  FLeft = x;
-  FTop = y;
+void FlyingCard::MoveTo(int x, int y) {
+  left_ = x;
+  top_ = y;
 }
 
-void TSprite::Paint(QPainter& work) const {
-  const QPoint at(FLeft, FTop);
+void FlyingCard::Paint(QPainter& work) const {
+  const QPoint at(left_, top_);
   if (classic_) {
-    if (FAndImage.isNull()) return;
+    if (mask_.isNull()) return;
     work.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    work.drawImage(at, FAndImage);
+    work.drawImage(at, mask_);
     work.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    work.drawImage(at, FOrImage);
+    work.drawImage(at, framedCard_);
   } else {
-    if (ImBMP2.isNull()) return;
+    if (scaledCard_.isNull()) return;
     work.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    work.drawImage(at, ImBMP2);
+    work.drawImage(at, scaledCard_);
   }
 }
 
-QRect TSprite::DrawSprite(QPainter& work, const QImage& background, int x, int y) {
+QRect FlyingCard::DrawSprite(QPainter& work, const QImage& background, int x, int y) {
   const QRect old = Rect();
   MoveTo(x, y);
   RestoreFromBackground(work, background, old);

@@ -13,11 +13,11 @@
 #include "ChatStrip.h"
 #include "HiddenHandsToggle.h"
 #include "LanSession.h"
+#include "LoginDialog.h"
 #include "OptionsHost.h"
 #include "PlayerSession.h"
 #include "ProfileMenu.h"
 #include "Settings.h"
-#include "TFormPassword.h"
 #include "Table.h"
 #include "TableEffects.h"
 #include "WindowScale.h"
@@ -34,32 +34,32 @@ class CardFlight;
 class FlightOverlay;
 class LanClient;
 class LanServer;
-class TFormWait;
+class LanWaitDialog;
 class PictureBox;
 class TableFlightCards;
-class TFormTorg;
-class TQelCardsButton;
+class BidDialog;
+class SkinButton;
 
 // The main window: the start screen, the menu screen and the table. It owns
-// the table record and drives the game with Timer1 and the person's input; it
+// the table record and drives the game with TickTimer and the person's input; it
 // asks the game's routines and draws what the table record says.
-class TForm1 : public QWidget, public TableEffects, public OptionsHost, private LanEvents {
+class MainWindow : public QWidget, public TableEffects, public OptionsHost, private LanEvents {
   Q_OBJECT
 
  public:
   // Lays itself out by the current settings.
-  TForm1();
-  ~TForm1() override;
+  MainWindow();
+  ~MainWindow() override;
 
   const Table& GameTable() const { return table_; }
   const WindowScale& Scale() const { return scale_; }
-  QTimer& Timer1() { return timer1_; }
-  TQelCardsButton* Button7() const { return button7_; }
-  TQelCardsButton* Button8() const { return button8_; }
-  TFormTorg* FormTorg() const { return formTorg_; }
-  PictureBox* ImageCards(SeatIndex seat) const { return imageCards_[seat - 1]; }
-  PictureBox* ImageStol() const { return imageStol_; }
-  QMenu* PopupMenu1() const { return popupMenu1_; }
+  QTimer& TickTimer() { return tickTimer_; }
+  SkinButton* ActionButton() const { return actionButton_; }
+  SkinButton* ExitButton() const { return exitButton_; }
+  BidDialog* BidWindow() const { return bidDialog_; }
+  PictureBox* HandBox(SeatIndex seat) const { return handBoxes_[seat - 1]; }
+  PictureBox* TrickArea() const { return trickArea_; }
+  QMenu* TableMenu() const { return tableMenu_; }
   // Where the cards of a hand lie in its box since it was last drawn.
   const std::vector<int>& HandPositions(SeatIndex seat) const { return handPositions_[seat - 1]; }
   QSize CardSize() const { return cardSize_; }
@@ -71,8 +71,8 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   // Where the deals' seeds come from; the clock when unset.
   void SetShuffleSeeds(std::function<std::uint32_t()> seeds) { shuffleSeeds_ = std::move(seeds); }
 
-  // One tick of Timer1: the screen's animation, then one step of the hand.
-  void Timer1Timer();
+  // One tick of TickTimer: the screen's animation, then one step of the hand.
+  void OnTick();
 
   // Layout and drawing of the three screens.
   void DrawStartScreen();
@@ -140,8 +140,8 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   bool OpenLanGame(const LanEntry& entry);
   LanSession* Lan() const;
   // The chat under the message area (TableChat.cpp).
-  QLineEdit* Edit1() const { return edit1_; }
-  QPushButton* BitBtn1() const { return bitBtn1_; }
+  QLineEdit* ChatInput() const { return chatLine_; }
+  QPushButton* SendChatButton() const { return sendChatButton_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -157,18 +157,18 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   void ApplyControls();
   void ActionButtonClick();
   void ExitButtonClick();
-  void ImageCards4MouseUp(QMouseEvent* event);
-  void ImageCards4MouseMove(QMouseEvent* event);
+  void HandMouseUp(QMouseEvent* event);
+  void HandMouseMove(QMouseEvent* event);
   // A legal card of the person's hand at his turn.
   bool PersonMayPlay(int slot) const;
-  void ImageStolMouseUp(QMouseEvent* event);
+  void TrickAreaMouseUp(QMouseEvent* event);
   void HumanBidChosen(int bid);
   void CloseBidDialog();
-  void QuitClick();
-  void GenCountClick();
+  void ExitToMenuClick();
+  void GeneralScoreClick();
   void ShowComesLater();
   void OptionsClick();
-  void MSpeedClick();
+  void SpeedClick();
   bool ConfirmLeaving(const QString& question);
   void PlaceMenuButton(QWidget* button, int left, int top, int width, int height);
   void StyleMenuButtons();
@@ -223,71 +223,69 @@ class TForm1 : public QWidget, public TableEffects, public OptionsHost, private 
   PlayerSession session_;
   std::function<void(Table&)> gameStartHook_;
   std::function<std::uint32_t()> shuffleSeeds_;
-  QTimer timer1_;
+  QTimer tickTimer_;
   int frame_ = 0;  // ticks since the screen came up, for its animation
 
   // Start screen.
-  PictureBox* image1_ = nullptr;
+  PictureBox* startPicture_ = nullptr;
   int startShownKey_ = -1;  // the frame of the start picture on show
 
   // Menu screen.
-  PictureBox* imTitle_ = nullptr;
-  PictureBox* imCaption_ = nullptr;
-  PictureBox* imElite_ = nullptr;
-  PictureBox* imageSvLeft_ = nullptr;
-  PictureBox* imageSvRight_ = nullptr;
-  std::array<PictureBox*, 2> gifMenu_{};
-  std::array<QMovie*, 2> gifMovies_{};
+  PictureBox* titlePicture_ = nullptr;
+  PictureBox* captionLogo_ = nullptr;
+  PictureBox* clubLabel_ = nullptr;
+  PictureBox* leftCandles_ = nullptr;
+  PictureBox* rightCandles_ = nullptr;
+  std::array<PictureBox*, 2> menuAnimations_{};
+  std::array<QMovie*, 2> menuMovies_{};
   std::array<PictureBox*, 2> clocks_{};
-  std::array<TQelCardsButton*, 5> profileButtons_{};  // Button1..Button5
-  TQelCardsButton* button6_ = nullptr;                // "New Player"
-  TQelCardsButton* panel4_ = nullptr;                 // club header
-  std::array<TQelCardsButton*, ClubPanelCount>
-      clubPanels_{};                    // Panel1..Panel3, the club's first places
-  TQelCardsButton* button9_ = nullptr;  // "Top Ten"
-  TQelCardsButton* bHistory_ = nullptr;
-  TQelCardsButton* button10_ = nullptr;  // "Options"
-  TQelCardsButton* bMode_ = nullptr;
-  TQelCardsButton* button11_ = nullptr;  // "Exit"
+  std::array<SkinButton*, 5> profileButtons_{};
+  SkinButton* newPlayerButton_ = nullptr;                 // "New Player"
+  SkinButton* clubHeader_ = nullptr;                      // club header
+  std::array<SkinButton*, ClubPanelCount> clubPanels_{};  // the club's first places
+  SkinButton* topTenButton_ = nullptr;                    // "Top Ten"
+  SkinButton* historyButton_ = nullptr;
+  SkinButton* optionsButton_ = nullptr;  // "Options"
+  SkinButton* modeButton_ = nullptr;
+  SkinButton* quitButton_ = nullptr;  // "Exit"
   int clockFace_ = 1;
   QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 
   // Table screen.
-  std::array<PictureBox*, SeatCount> imageCards_{};
-  std::array<PictureBox*, SeatCount> imageSay_{};
+  std::array<PictureBox*, SeatCount> handBoxes_{};
+  std::array<PictureBox*, SeatCount> speechBubbles_{};
   std::array<std::vector<int>, SeatCount> handPositions_{};
-  PictureBox* imageTab1_ = nullptr;
-  PictureBox* imageTab2_ = nullptr;
-  PictureBox* imageStol_ = nullptr;
-  PictureBox* imageKon_ = nullptr;
-  PictureBox* imageMemo_ = nullptr;
-  TQelCardsButton* button7_ = nullptr;
-  TQelCardsButton* button8_ = nullptr;
-  TFormTorg* formTorg_ = nullptr;
-  QLineEdit* edit1_ = nullptr;      // the chat line
-  QPushButton* bitBtn1_ = nullptr;  // sends it
-  ChatStrip localChat_;             // the strip in a game against the computer
+  std::array<PictureBox*, 2> scoreBoards_{};  // partnership 1, then 2
+  PictureBox* trickArea_ = nullptr;
+  PictureBox* roundCounter_ = nullptr;
+  PictureBox* messageArea_ = nullptr;
+  SkinButton* actionButton_ = nullptr;
+  SkinButton* exitButton_ = nullptr;
+  BidDialog* bidDialog_ = nullptr;
+  QLineEdit* chatLine_ = nullptr;          // the chat line
+  QPushButton* sendChatButton_ = nullptr;  // sends it
+  ChatStrip localChat_;                    // the strip in a game against the computer
   HiddenHandsToggle hiddenHands_;
 
   std::unique_ptr<LanServer> lanServer_;
   std::unique_ptr<LanClient> lanClient_;
-  TFormWait* formWait_ = nullptr;  // while the wait window is open
+  LanWaitDialog* waitDialog_ = nullptr;  // while the wait window is open
 
   FlightOverlay* flightOverlay_ = nullptr;
   std::unique_ptr<TableFlightCards> flightCards_;
   std::unique_ptr<CardFlight> cardFlight_;
 
-  QMenu* popupMenu1_ = nullptr;
-  QAction* genCount_ = nullptr;
-  QAction* quit_ = nullptr;
-  QAction* changeName_ = nullptr;
-  QAction* mSpeed_ = nullptr;
-  QAction* mConv_ = nullptr;
-  QAction* help_ = nullptr;
-  QAction* book_ = nullptr;
-  QAction* about_ = nullptr;
-  QAction* mRadio_ = nullptr;
-  QAction* mChat_ = nullptr;
+  QMenu* tableMenu_ = nullptr;
+  QAction* generalScoreAction_ = nullptr;
+  QAction* exitToMenuAction_ = nullptr;
+  QAction* changeNameAction_ = nullptr;
+  QAction* speedAction_ = nullptr;
+  QAction* conventionAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QAction* commentAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
+  QAction* radioAction_ = nullptr;
+  QAction* chatAction_ = nullptr;
 };
 
 }  // namespace vantor

@@ -23,18 +23,18 @@ namespace vantor {
 
 class DialogHeader;
 class OptionsHost;
-class TQelCardsButton;
+class SkinButton;
 
 // The options dialog: nine pages of choices, each taking effect at once
 // (there is no Cancel). It opens on the page shown last.
-class TFormOptions : public QDialog {
+class OptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TFormOptions(OptionsHost& host, QWidget* parent = nullptr);
-  ~TFormOptions() override;
+  OptionsDialog(OptionsHost& host, QWidget* parent = nullptr);
+  ~OptionsDialog() override;
 
-  QTabWidget* PageControl1() const { return pageControl1_; }
+  QTabWidget* Pages() const { return pages_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -77,26 +77,26 @@ class TFormOptions : public QDialog {
   void ChooseDesign(QButtonGroup* group, int id);
   void ShowDesigns();
 
-  TQelCardsButton* DownloadButton(QWidget* page, int pack, const QString& caption);
+  SkinButton* DownloadButton(QWidget* page, int pack, const QString& caption);
   void Download(int pack);
   void ShowPacks();
 
   OptionsHost& host_;
   std::vector<std::function<void()>> texts_;
-  std::vector<std::pair<TQelCardsButton*, int>> downloadButtons_;
+  std::vector<std::pair<SkinButton*, int>> downloadButtons_;
 
   DialogHeader* header_ = nullptr;
   QWidget* strip_ = nullptr;
   QLabel* flag_ = nullptr;
   QLabel* animation_ = nullptr;
-  QMovie* gOpt_ = nullptr;
-  QTabWidget* pageControl1_ = nullptr;
-  TQelCardsButton* ok_ = nullptr;
+  QMovie* animationMovie_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  SkinButton* ok_ = nullptr;
 
   // General.
-  QComboBox* comboBoxLan_ = nullptr;
-  QComboBox* comboBoxWSize_ = nullptr;
-  TQelCardsButton* speed_ = nullptr;
+  QComboBox* languageBox_ = nullptr;
+  QComboBox* windowSizeBox_ = nullptr;
+  SkinButton* speed_ = nullptr;
   // Cards and decks.
   QComboBox* decks_ = nullptr;
   QLabel* deckPreview_ = nullptr;

@@ -17,7 +17,7 @@ class QSpinBox;
 
 namespace vantor {
 
-class TQelCardsButton;
+class SkinButton;
 
 // What the login window's LAN half chose at Ok.
 struct LanEntry {
@@ -41,31 +41,31 @@ struct LanPlace {
 // his password twice. Ok or Enter checks, Escape and Cancel leave without
 // effect. In LAN mode the player also creates a game as server or joins one
 // as client; Ok then opens it and the window closes once the game may start.
-class TFormPassword : public QDialog {
+class LoginDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `lastTypedName` is what the name field held at the last Ok of this run.
   // Without an opener a LAN login lets the player in as soon as his entry
   // passes the checks.
-  TFormPassword(const ClubFile& club, int slot, bool lanMode, const QString& lastTypedName,
-                LanOpener openLan = {}, const LanPlace& lastPlace = {}, QWidget* parent = nullptr);
+  LoginDialog(const ClubFile& club, int slot, bool lanMode, const QString& lastTypedName,
+              LanOpener openLan = {}, const LanPlace& lastPlace = {}, QWidget* parent = nullptr);
 
-  QLineEdit* Edit1() const { return edit1_; }  // name
-  QLineEdit* Edit2() const { return edit2_; }  // password
-  QLineEdit* Edit3() const { return edit3_; }  // the password again (new player)
-  QLabel* Label4() const { return label4_; }   // the error line
-  TQelCardsButton* Button1() const { return button1_; }
-  TQelCardsButton* Button2() const { return button2_; }
-  QGroupBox* RadioGroup1() const { return radioGroup1_; }
+  QLineEdit* NameField() const { return nameField_; }          // name
+  QLineEdit* PasswordField() const { return passwordField_; }  // password
+  QLineEdit* RepeatField() const { return repeatField_; }      // the password again (new player)
+  QLabel* ErrorLine() const { return errorLine_; }             // the error line
+  SkinButton* OkButton() const { return okButton_; }
+  SkinButton* CancelButton() const { return cancelButton_; }
+  QGroupBox* RoleGroup() const { return roleGroup_; }
   QRadioButton* ServerItem() const { return serverItem_; }
   QRadioButton* ClientItem() const { return clientItem_; }
-  QLineEdit* Edit4() const { return edit4_; }  // the server's address
-  QLineEdit* Edit5() const { return edit5_; }  // the port
-  QSpinBox* SpinEdit1() const { return spinEdit1_; }
-  TQelCardsButton* Button3() const { return button3_; }         // this computer's addresses
-  TQelCardsButton* Button4() const { return button4_; }         // help on network games
-  QLineEdit* EditIP(int n) const { return editIP_.at(n - 1); }  // n = 1..6
+  QLineEdit* AddressField() const { return addressField_; }  // the server's address
+  QLineEdit* PortField() const { return portField_; }        // the port
+  QSpinBox* GamesBox() const { return gamesBox_; }
+  SkinButton* AddressesButton() const { return addressesButton_; }  // this computer's addresses
+  SkinButton* HelpButton() const { return helpButton_; }            // help on network games
+  QLineEdit* ShownAddress(int n) const { return addressBoxes_.at(n - 1); }  // n = 1..6
 
   // The player let in, once the window has closed with Ok.
   const PlayerProfile& Player() const { return player_; }
@@ -85,9 +85,9 @@ class TFormPassword : public QDialog {
   void CreateAddressBoxes();
   void ChooseRole(bool client);
   void KeepIfTyped(QLineEdit* field, QString& accepted, bool (*passes)(std::string_view));
-  void Button1Click();
+  void OkClick();
   bool OpenLanGame();
-  void Button3Click();
+  void ListAddresses();
   void ShowAddressBoxes(const QStringList& interfaces, const QString& external);
   void Refuse(const TextEntry& message, QLineEdit* field);
 
@@ -95,26 +95,26 @@ class TFormPassword : public QDialog {
   int slot_;
   PlayerProfile player_;
   QString lastTypedName_;
-  QLineEdit* edit1_;
-  QLineEdit* edit2_;
-  QLineEdit* edit3_;
-  QLabel* label4_;
-  TQelCardsButton* button1_;
-  TQelCardsButton* button2_;
+  QLineEdit* nameField_;
+  QLineEdit* passwordField_;
+  QLineEdit* repeatField_;
+  QLabel* errorLine_;
+  SkinButton* okButton_;
+  SkinButton* cancelButton_;
 
   bool lanMode_;
   LanOpener openLan_;
   LanPlace lastPlace_;
   QString acceptedAddress_, acceptedPort_;  // what the typing filters bring back
-  QGroupBox* radioGroup1_;
+  QGroupBox* roleGroup_;
   QRadioButton* serverItem_;
   QRadioButton* clientItem_;
-  QLineEdit* edit4_;
-  QLineEdit* edit5_;
-  QSpinBox* spinEdit1_;
-  TQelCardsButton* button3_;
-  TQelCardsButton* button4_;
-  std::vector<QLineEdit*> editIP_;
+  QLineEdit* addressField_;
+  QLineEdit* portField_;
+  QSpinBox* gamesBox_;
+  SkinButton* addressesButton_;
+  SkinButton* helpButton_;
+  std::vector<QLineEdit*> addressBoxes_;
   QNetworkAccessManager* network_;
 };
 

@@ -11,22 +11,22 @@ namespace vantor {
 // The program's message box: up to three lines beside an information picture
 // and an Ok button, caption "Attention". A third line that is a web address
 // opens in the browser when clicked.
-class TFormLink : public QDialog {
+class NoticeBox : public QDialog {
   Q_OBJECT
 
  public:
-  TFormLink(const QString& line1, const QString& line2, const QString& line3,
+  NoticeBox(const QString& line1, const QString& line2, const QString& line3,
             QWidget* parent = nullptr);
 
   QLabel* Label(int line) const;
-  QPushButton* Button1() const { return button1_; }
+  QPushButton* OkButton() const { return okButton_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* labels_[3];
-  QPushButton* button1_;
+  QPushButton* okButton_;
 };
 
 // Shows the box modally and returns when it is closed. Any line may be empty;

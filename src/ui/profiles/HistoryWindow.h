@@ -11,19 +11,19 @@ class QTableWidget;
 
 namespace vantor {
 
-class TQelCardsButton;
+class SkinButton;
 
 // The history window ("History of games"): the intact history files in a
 // list, the games of the chosen file in a grid coloured by their kind.
-class TFHistory : public QDialog {
+class HistoryWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFHistory(const QString& programFolder, QWidget* parent = nullptr);
+  explicit HistoryWindow(const QString& programFolder, QWidget* parent = nullptr);
 
-  QListWidget* ListBox1() const { return listBox1_; }
-  QTableWidget* StringGrid1() const { return stringGrid1_; }
-  TQelCardsButton* Button1() const { return button1_; }
+  QListWidget* FileList() const { return fileList_; }
+  QTableWidget* GameGrid() const { return gameGrid_; }
+  SkinButton* OkButton() const { return okButton_; }
 
   // The colour of a record's text by its kind.
   static QColor KindColour(HistoryKind kind, const QColor& windowText);
@@ -33,9 +33,9 @@ class TFHistory : public QDialog {
 
   QString folder_;
   std::vector<HistoryFileItem> files_;
-  QListWidget* listBox1_;
-  QTableWidget* stringGrid1_;
-  TQelCardsButton* button1_;
+  QListWidget* fileList_;
+  QTableWidget* gameGrid_;
+  SkinButton* okButton_;
 };
 
 }  // namespace vantor

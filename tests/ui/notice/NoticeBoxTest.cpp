@@ -8,51 +8,51 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "NoticeBox.h"
 #include "NoticeLayout.h"
-#include "TFormLink.h"
 #include "WebAddress.h"
 
 namespace vantor {
 namespace {
 
-TEST(TFormLink, OneShortLineHidesTheOthersAndKeepsTheMinimumWidth) {
-  TFormLink box("Ok then", "", "");
+TEST(NoticeBox, OneShortLineHidesTheOthersAndKeepsTheMinimumWidth) {
+  NoticeBox box("Ok then", "", "");
   EXPECT_EQ(box.windowTitle(), "Attention");
   EXPECT_EQ(box.size(), QSize(400, 90));
   EXPECT_FALSE(box.Label(1)->isHidden());
   EXPECT_TRUE(box.Label(2)->isHidden());
   EXPECT_TRUE(box.Label(3)->isHidden());
-  EXPECT_EQ(box.Button1()->geometry(), QRect(5, 58, 390, 27));
+  EXPECT_EQ(box.OkButton()->geometry(), QRect(5, 58, 390, 27));
   EXPECT_EQ(box.Label(1)->pos(), QPoint(59, 5));
 }
 
-TEST(TFormLink, WidthFollowsTheWidestLineWhereverItIs) {
+TEST(NoticeBox, WidthFollowsTheWidestLineWhereverItIs) {
   const QString wide = "The club already has a player with the same Nick! And then some more words";
   const int wideWidth = QFontMetrics(NoticeFont()).horizontalAdvance(wide);
   ASSERT_GT(wideWidth + 109, 400);
   for (const auto& lines :
        {std::array<QString, 3>{wide, "short", ""}, std::array<QString, 3>{"", "short", wide}}) {
-    TFormLink box(lines[0], lines[1], lines[2]);
+    NoticeBox box(lines[0], lines[1], lines[2]);
     EXPECT_EQ(box.width(), wideWidth + 109);
-    EXPECT_EQ(box.Button1()->width(), wideWidth + 99);
+    EXPECT_EQ(box.OkButton()->width(), wideWidth + 99);
   }
 }
 
 // Lines may come from the online service: markup in them is shown as text.
-TEST(TFormLink, LinesAreShownAsPlainText) {
-  TFormLink box("<b>bold</b>", "<a href='file:///etc/passwd'>x</a>", "");
+TEST(NoticeBox, LinesAreShownAsPlainText) {
+  NoticeBox box("<b>bold</b>", "<a href='file:///etc/passwd'>x</a>", "");
   EXPECT_EQ(box.Label(1)->textFormat(), Qt::PlainText);
   EXPECT_EQ(box.Label(2)->textFormat(), Qt::PlainText);
 }
 
-TEST(TFormLink, EscapeAndOkCloseTheBox) {
+TEST(NoticeBox, EscapeAndOkCloseTheBox) {
   for (const bool escape : {true, false}) {
-    TFormLink box("line", "", "");
+    NoticeBox box("line", "", "");
     QTimer::singleShot(0, &box, [&box, escape] {
       if (escape) {
         QTest::keyClick(&box, Qt::Key_Escape);
       } else {
-        box.Button1()->click();
+        box.OkButton()->click();
       }
     });
     box.exec();
@@ -89,7 +89,7 @@ class ThirdLineTest : public testing::TestWithParam<ThirdLineCase> {};
 
 TEST_P(ThirdLineTest, OnlyWebAddressesOpen) {
   OpenedAddresses desktop;
-  TFormLink box("News", "", GetParam().line);
+  NoticeBox box("News", "", GetParam().line);
   QTest::mouseClick(box.Label(3), Qt::LeftButton);
   if (*GetParam().opened) {
     ASSERT_EQ(desktop.opened.size(), 1);
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 }  // namespace vantor
 
-#include "TFormLinkTest.moc"
+#include "NoticeBoxTest.moc"

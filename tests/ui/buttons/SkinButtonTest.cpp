@@ -4,7 +4,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 namespace vantor {
 namespace {
@@ -18,16 +18,16 @@ QImage Piece(const QString& name) {
   return image;
 }
 
-class TQelCardsButtonTest : public testing::Test {
+class SkinButtonTest : public testing::Test {
  protected:
   void SetUp() override { SetButtonPictureSource(&Piece); }
   void TearDown() override { SetButtonPictureSource({}); }
 };
 
-TEST_F(TQelCardsButtonTest, ClassicThirtyDrawsItsMiddleRowByRowFromTheShadingTable) {
-  TQelCardsButton button;
+TEST_F(SkinButtonTest, ClassicThirtyDrawsItsMiddleRowByRowFromTheShadingTable) {
+  SkinButton button;
   button.resize(100, 30);
-  button.SetColorSB(TColorSB::DNavy);
+  button.SetScheme(ButtonScheme::DNavy);
   const QImage image = button.Render();
   // Row 16 of the middle is the red 136 of the table, blue after the exchange.
   EXPECT_EQ(image.pixel(50, 15), qRgb(0, 0, 136));
@@ -38,8 +38,8 @@ TEST_F(TQelCardsButtonTest, ClassicThirtyDrawsItsMiddleRowByRowFromTheShadingTab
   EXPECT_EQ(qAlpha(image.pixel(50, 29)), 0);
 }
 
-TEST_F(TQelCardsButtonTest, OtherHeightsStretchTheMiddlePieceOfTheNextClass) {
-  TQelCardsButton button;
+TEST_F(SkinButtonTest, OtherHeightsStretchTheMiddlePieceOfTheNextClass) {
+  SkinButton button;
   button.resize(100, 35);
   const QImage image = button.Render();
   EXPECT_EQ(image.pixel(50, 17), qRgb(180, 30, 30));
@@ -48,16 +48,16 @@ TEST_F(TQelCardsButtonTest, OtherHeightsStretchTheMiddlePieceOfTheNextClass) {
   EXPECT_EQ(image.pixel(11, 17), qRgb(180, 30, 30));
 }
 
-TEST_F(TQelCardsButtonTest, HeightClassSetsTheHeight) {
-  TQelCardsButton button;
-  button.SetHeightSB(THeightSB::D45);
+TEST_F(SkinButtonTest, HeightClassSetsTheHeight) {
+  SkinButton button;
+  button.SetShading(ButtonShading::D45);
   EXPECT_EQ(button.height(), 45);
-  button.SetHeightSB(THeightSB::D60);
+  button.SetShading(ButtonShading::D60);
   EXPECT_EQ(button.height(), 60);
 }
 
-TEST_F(TQelCardsButtonTest, TextTakesTheMouseColourOnlyWithLightFont) {
-  TQelCardsButton button("WWWWWWWW", nullptr);
+TEST_F(SkinButtonTest, TextTakesTheMouseColourOnlyWithLightFont) {
+  SkinButton button("WWWWWWWW", nullptr);
   button.resize(200, 30);
   QFont font("DejaVu Sans");
   font.setPixelSize(20);
@@ -74,7 +74,7 @@ TEST_F(TQelCardsButtonTest, TextTakesTheMouseColourOnlyWithLightFont) {
   };
   EXPECT_GT(countColour(qRgb(255, 255, 255)), 20);
   int entered = 0;
-  QObject::connect(&button, &TQelCardsButton::OnMouseEnter,
+  QObject::connect(&button, &SkinButton::OnMouseEnter,
                    [&] { entered += button.MouseInside() ? 1 : 0; });
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(&button, &enter);
@@ -84,8 +84,8 @@ TEST_F(TQelCardsButtonTest, TextTakesTheMouseColourOnlyWithLightFont) {
   EXPECT_EQ(countColour(qRgb(255, 255, 0)), 0);
 }
 
-TEST_F(TQelCardsButtonTest, DisabledTextIsGreyOnlyWithGrayDis) {
-  TQelCardsButton button("WWWWWWWW", nullptr);
+TEST_F(SkinButtonTest, DisabledTextIsGreyOnlyWhenAsked) {
+  SkinButton button("WWWWWWWW", nullptr);
   button.resize(200, 30);
   QFont font("DejaVu Sans");
   font.setPixelSize(20);
@@ -102,15 +102,15 @@ TEST_F(TQelCardsButtonTest, DisabledTextIsGreyOnlyWithGrayDis) {
     return false;
   };
   EXPECT_TRUE(has(qRgb(255, 255, 255)));
-  button.SetGrayDis(true);
+  button.SetGreyWhenDisabled(true);
   EXPECT_FALSE(has(qRgb(255, 255, 255)));
   EXPECT_TRUE(has(qRgb(192, 192, 192)));
 }
 
-TEST_F(TQelCardsButtonTest, LighteningFiftyMakesTheButtonPale) {
-  TQelCardsButton button;
+TEST_F(SkinButtonTest, LighteningFiftyMakesTheButtonPale) {
+  SkinButton button;
   button.resize(100, 30);
-  button.SetKLightSB(50);
+  button.SetLightPercent(50);
   // The end piece (220, 0, 0) halfway to white: (238, 128, 128) with halves to even.
   EXPECT_EQ(button.Render().pixel(3, 10), qRgb(238, 128, 128));
 }

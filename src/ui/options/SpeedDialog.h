@@ -10,18 +10,18 @@ class QSlider;
 namespace vantor {
 
 class DialogHeader;
-class TQelCardsButton;
+class SkinButton;
 
 // The speed dialog: a track bar of the six flight speeds and a preview of a
 // card flying at the chosen one. Moving the bar changes the speed at once.
-class TFormSpeed : public QDialog {
+class SpeedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TFormSpeed(QWidget* parent = nullptr);
+  explicit SpeedDialog(QWidget* parent = nullptr);
 
-  QSlider* TrackBar1() const { return trackBar1_; }
-  const QTimer& Timer48() const { return timer48_; }
+  QSlider* SpeedSlider() const { return speedSlider_; }
+  const QTimer& PreviewTimer() const { return previewTimer_; }
   // The preview's card, its left edge in the preview.
   int PreviewCardLeft() const { return cardLeft_; }
 
@@ -30,15 +30,15 @@ class TFormSpeed : public QDialog {
 
  private:
   void ChooseSpeed(int speed);
-  void Timer48Timer();
+  void PreviewTick();
   void DrawPreview();
 
   DialogHeader* header_ = nullptr;
-  QLabel* label0_ = nullptr;
-  QSlider* trackBar1_ = nullptr;
+  QLabel* prompt_ = nullptr;
+  QSlider* speedSlider_ = nullptr;
   QLabel* preview_ = nullptr;
-  TQelCardsButton* button1_ = nullptr;
-  QTimer timer48_;
+  SkinButton* okButton_ = nullptr;
+  QTimer previewTimer_;
   QImage cloth_;
   QImage card_;
   int cardLeft_ = 0;

@@ -9,16 +9,17 @@ class QLabel;
 
 namespace vantor {
 
-class TQelCardsButton;
+class SkinButton;
 
 // The end of a cycle of twenty games: the club place reached (1 the best,
 // 2..10 in the club, 0 none) with its picture, its lines and its sound.
-class TFormEndGame : public QDialog {
+class CycleEndWindow : public QDialog {
   Q_OBJECT
 
  public:
   // `lanGame` names the title a first place earns.
-  TFormEndGame(int place, int cycleScore, bool lanGame, bool animation, QWidget* parent = nullptr);
+  CycleEndWindow(int place, int cycleScore, bool lanGame, bool animation,
+                 QWidget* parent = nullptr);
 
   // The sound of the outcome, played as the window opens.
   static std::string_view Sound(int place);
@@ -29,7 +30,7 @@ class TFormEndGame : public QDialog {
   void AnimationTick();
   bool Animating() const { return animation_.isActive(); }
   int Frame() const { return frame_; }
-  TQelCardsButton* Button1() const { return button1_; }
+  SkinButton* OkButton() const { return okButton_; }
 
  private:
   void ShowFrame();
@@ -38,7 +39,7 @@ class TFormEndGame : public QDialog {
   int frame_;
   QTimer animation_;
   QLabel* picture_;
-  TQelCardsButton* button1_;
+  SkinButton* okButton_;
 };
 
 }  // namespace vantor

@@ -1,4 +1,4 @@
-#include "TFormTorg.h"
+#include "BidDialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -20,13 +20,13 @@ QRect GridCell(int n) {
   const int index = n - 1;
   const int row = index / 5;
   const int column = index % 5;
-  const int width = n == TFormTorg::NilButton ? 2 * ButtonWidth : ButtonWidth;
-  const int x = n == TFormTorg::NilButton ? 3 * ButtonWidth : column * ButtonWidth;
+  const int width = n == BidDialog::NilButton ? 2 * ButtonWidth : ButtonWidth;
+  const int x = n == BidDialog::NilButton ? 3 * ButtonWidth : column * ButtonWidth;
   return QRect(x, row * ButtonHeight, width, ButtonHeight);
 }
 
 QString Caption(int n) {
-  return n == TFormTorg::NilButton ? UiText(texts::Misere) : QString::number(n);
+  return n == BidDialog::NilButton ? UiText(texts::Misere) : QString::number(n);
 }
 
 QFont ButtonFont(int pixels) {
@@ -38,38 +38,38 @@ QFont ButtonFont(int pixels) {
 
 }  // namespace
 
-TFormTorg::TFormTorg(QWidget* parent)
+BidDialog::BidDialog(QWidget* parent)
     : QDialog(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
-  setObjectName("TFormTorg");
+  setObjectName("BidDialog");
   setFixedSize(300, 105);
   setModal(false);
   for (int n = 1; n <= NilButton; ++n) {
     auto* plain = new QPushButton(this);
-    plain->setObjectName(QString("BitBtn%1").arg(n, 2, 10, QChar('0')));
+    plain->setObjectName(QString("PlainBid%1").arg(n, 2, 10, QChar('0')));
     plain->setGeometry(GridCell(n));
     plain->setFont(ButtonFont(19));
     plain->setAutoDefault(false);
     connect(plain, &QPushButton::clicked, this, [this, n] { Choose(BidOfButton(n)); });
-    bitBtn_[n - 1] = plain;
+    plainButtons_[n - 1] = plain;
 
-    auto* styled = new TQelCardsButton(this);
-    styled->setObjectName(QString("QelBtn%1").arg(n, 2, 10, QChar('0')));
+    auto* styled = new SkinButton(this);
+    styled->setObjectName(QString("SkinBid%1").arg(n, 2, 10, QChar('0')));
     styled->setGeometry(GridCell(n));
     styled->setFont(ButtonFont(16));
     styled->SetFontColor(Qt::yellow);
-    styled->SetColorSB(TColorSB::DCards);
-    styled->SetGrayDis(true);
+    styled->SetScheme(ButtonScheme::DCards);
+    styled->SetGreyWhenDisabled(true);
     styled->setAutoDefault(false);
     connect(styled, &QPushButton::clicked, this, [this, n] { Choose(BidOfButton(n)); });
-    qelBtn_[n - 1] = styled;
+    skinButtons_[n - 1] = styled;
   }
   typing_.setSingleShot(true);
   typing_.setInterval(SecondDigitMs);
-  connect(&typing_, &QTimer::timeout, this, &TFormTorg::ChooseTyped);
+  connect(&typing_, &QTimer::timeout, this, &BidDialog::ChooseTyped);
 }
 
-void TFormTorg::Prepare(int partnerBid, bool styled) {
+void BidDialog::Prepare(int partnerBid, bool styled) {
   dialogMayClose_ = false;
   styled_ = styled;
   typed_ = -1;
@@ -80,40 +80,40 @@ void TFormTorg::Prepare(int partnerBid, bool styled) {
                    styled ? QColor(Qt::black) : QWidget::palette().color(QPalette::Button));
   setPalette(palette);
   for (int n = 1; n <= NilButton; ++n) {
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(bitBtn_[n - 1]),
-                                    static_cast<QAbstractButton*>(qelBtn_[n - 1])}) {
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(plainButtons_[n - 1]),
+                                    static_cast<QAbstractButton*>(skinButtons_[n - 1])}) {
       button->setText(Caption(n));
       button->setEnabled(BidAllowed(partnerBid, BidOfButton(n)));
     }
-    bitBtn_[n - 1]->setVisible(!styled);
-    qelBtn_[n - 1]->setVisible(styled);
+    plainButtons_[n - 1]->setVisible(!styled);
+    skinButtons_[n - 1]->setVisible(styled);
   }
 }
 
-QAbstractButton* TFormTorg::BidButton(int n) const {
-  return styled_ ? static_cast<QAbstractButton*>(qelBtn_[n - 1])
-                 : static_cast<QAbstractButton*>(bitBtn_[n - 1]);
+QAbstractButton* BidDialog::BidButton(int n) const {
+  return styled_ ? static_cast<QAbstractButton*>(skinButtons_[n - 1])
+                 : static_cast<QAbstractButton*>(plainButtons_[n - 1]);
 }
 
-bool TFormTorg::MayChoose(int bid) const {
+bool BidDialog::MayChoose(int bid) const {
   const int n = bid == 0 ? NilButton : bid;
   return n >= 1 && n <= NilButton && BidButton(n)->isEnabled();
 }
 
-void TFormTorg::Choose(int bid) {
+void BidDialog::Choose(int bid) {
   if (!MayChoose(bid) || !isVisible()) return;
   typing_.stop();
   typed_ = -1;
   emit BidChosen(bid);
 }
 
-void TFormTorg::ChooseTyped() {
+void BidDialog::ChooseTyped() {
   const int bid = typed_;
   typed_ = -1;
   if (bid >= 0) Choose(bid);
 }
 
-void TFormTorg::keyPressEvent(QKeyEvent* event) {
+void BidDialog::keyPressEvent(QKeyEvent* event) {
   const QString key = event->text().toUpper();
   if (key == "N" || (key == "0" && typed_ != 1)) {
     Choose(0);
@@ -137,11 +137,11 @@ void TFormTorg::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TFormTorg::reject() {
+void BidDialog::reject() {
   if (dialogMayClose_) QDialog::reject();
 }
 
-void TFormTorg::closeEvent(QCloseEvent* event) {
+void BidDialog::closeEvent(QCloseEvent* event) {
   if (dialogMayClose_) {
     typing_.stop();
     event->accept();
@@ -150,7 +150,7 @@ void TFormTorg::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TFormTorg::showEvent(QShowEvent* event) {
+void BidDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (parentWidget() != nullptr) {
     const QRect owner = parentWidget()->window()->geometry();

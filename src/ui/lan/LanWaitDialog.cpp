@@ -1,10 +1,10 @@
-#include "TFormWait.h"
+#include "LanWaitDialog.h"
 
 #include <QLabel>
 
 #include "LanSession.h"
 #include "LanTexts.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 #include "WaitAnimation.h"
@@ -19,8 +19,9 @@ constexpr int TickMs = 1000;
 
 }  // namespace
 
-TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), session_(session) {
-  setObjectName("TFormWait");
+LanWaitDialog::LanWaitDialog(LanSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+  setObjectName("LanWaitDialog");
   setWindowTitle(UiText(texts::PleaseWait));
   setFixedSize(WindowWidth, WindowHeight);
 
@@ -34,15 +35,15 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
     return label;
   };
   line("Title", 12, 24, "#800000")->setText(UiText(texts::PleaseWait));
-  label1_ = line("Label1", 52, 15, "#000080");
-  label1_->setWordWrap(true);
-  label1_->setGeometry(20, 50, WindowWidth - 40, 44);
+  statusLine_ = line("StatusLine", 52, 15, "#000080");
+  statusLine_->setWordWrap(true);
+  statusLine_->setGeometry(20, 50, WindowWidth - 40, 44);
   const TextEntry* playerTexts[] = {&texts::TheSecondPlayerWasConnected,
                                     &texts::TheThirdPlayerWasConnected,
                                     &texts::TheFourthPlayerWasConnected};
   for (int player = 2; player <= 4; ++player) {
-    QLabel* connected =
-        line(qPrintable(QString("Label%1").arg(player)), 100 + 24 * (player - 2), 14, "#006000");
+    QLabel* connected = line(qPrintable(QString("PlayerLine%1").arg(player)),
+                             100 + 24 * (player - 2), 14, "#006000");
     connected->setText(UiText(*playerTexts[player - 2]));
     playerLines_[player - 2] = connected;
   }
@@ -50,47 +51,47 @@ TFormWait::TFormWait(LanSession& session, QWidget* parent) : QDialog(parent), se
   animation_->setGeometry((WindowWidth - 160) / 2, 176, 160, 48);
 
   auto button = [this](const char* name, const TextEntry& text, int left) {
-    auto* pressed = new TQelCardsButton(UiText(text), this);
+    auto* pressed = new SkinButton(UiText(text), this);
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(16, true));
     pressed->SetFontColor(Qt::white);
     // Which of the two may be pressed tells the server how many players it may start with.
-    pressed->SetGrayDis(true);
+    pressed->SetGreyWhenDisabled(true);
     pressed->setAutoDefault(false);
     pressed->setGeometry(left, 244, 130, 34);
     return pressed;
   };
-  button1_ = button("Button1", texts::Ok, 40);
-  button2_ = button("Button2", texts::Cancel, WindowWidth - 170);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(button2_, &QPushButton::clicked, this, &TFormWait::reject);
+  okButton_ = button("OkButton", texts::Ok, 40);
+  cancelButton_ = button("CancelButton", texts::Cancel, WindowWidth - 170);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton_, &QPushButton::clicked, this, &LanWaitDialog::reject);
 
-  timer1_.setInterval(TickMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { session_.WaitTick(); });
-  timer1_.start();
+  tickTimer_.setInterval(TickMs);
+  connect(&tickTimer_, &QTimer::timeout, this, [this] { session_.WaitTick(); });
+  tickTimer_.start();
   WaitChanged();
 }
 
-void TFormWait::WaitChanged() {
+void LanWaitDialog::WaitChanged() {
   const WaitView& wait = session_.Wait();
-  label1_->setText(QString::fromUtf8(WaitStatusText(wait.Status)));
+  statusLine_->setText(QString::fromUtf8(WaitStatusText(wait.Status)));
   for (int player = 2; player <= 4; ++player)
     PlayerLine(player)->setVisible(wait.PlayersConnected >= player);
-  button1_->setEnabled(wait.OkEnabled);
-  button2_->setEnabled(wait.CancelEnabled);
+  okButton_->setEnabled(wait.OkEnabled);
+  cancelButton_->setEnabled(wait.CancelEnabled);
 }
 
-void TFormWait::Seated() { accept(); }
+void LanWaitDialog::Seated() { accept(); }
 
-void TFormWait::reject() {
+void LanWaitDialog::reject() {
   // Escape and the window's close button count as Cancel, and only while Cancel may be pressed.
-  if (!button2_->isEnabled()) return;
+  if (!cancelButton_->isEnabled()) return;
   session_.Cancel();
   QDialog::reject();
 }
 
-void TFormWait::done(int result) {
-  timer1_.stop();
+void LanWaitDialog::done(int result) {
+  tickTimer_.stop();
   animation_->Stop();
   QDialog::done(result);
 }

@@ -9,23 +9,23 @@ class QLabel;
 namespace vantor {
 
 class LanSession;
-class TQelCardsButton;
+class SkinButton;
 class WaitAnimation;
 
 // The wait window ("Please, wait..."): the server sees its clients arrive and
 // starts the game with one or three of them; a client waits for its seat.
 // It closes accepted when the game may start: the server's Ok, or the
 // client's seat assignment (Seated). Cancel and Escape give up the LAN game.
-class TFormWait : public QDialog {
+class LanWaitDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TFormWait(LanSession& session, QWidget* parent = nullptr);
+  LanWaitDialog(LanSession& session, QWidget* parent = nullptr);
 
-  QLabel* Label1() const { return label1_; }                                 // the status line
+  QLabel* StatusLine() const { return statusLine_; }                         // the status line
   QLabel* PlayerLine(int player) const { return playerLines_[player - 2]; }  // players 2..4
-  TQelCardsButton* Button1() const { return button1_; }
-  TQelCardsButton* Button2() const { return button2_; }
+  SkinButton* OkButton() const { return okButton_; }
+  SkinButton* CancelButton() const { return cancelButton_; }
 
   // Shows the session's wait state again.
   void WaitChanged();
@@ -37,12 +37,12 @@ class TFormWait : public QDialog {
 
  private:
   LanSession& session_;
-  QLabel* label1_;
+  QLabel* statusLine_;
   std::array<QLabel*, 3> playerLines_{};
   WaitAnimation* animation_;
-  TQelCardsButton* button1_;
-  TQelCardsButton* button2_;
-  QTimer timer1_;
+  SkinButton* okButton_;
+  SkinButton* cancelButton_;
+  QTimer tickTimer_;
 };
 
 }  // namespace vantor

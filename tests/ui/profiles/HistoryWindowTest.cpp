@@ -6,9 +6,9 @@
 
 #include "ClubBuilder.h"
 #include "History.h"
+#include "HistoryWindow.h"
 #include "QtPrinters.h"
 #include "RecordFile.h"
-#include "TFHistory.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::RecordFolder;
 
-class TFHistoryTest : public testing::Test {
+class HistoryWindowTest : public testing::Test {
  protected:
   // History file `number` with one game of each kind given, as the game writes them.
   void WriteHistoryFile(int number, const std::vector<HistoryKind>& kinds) {
@@ -42,64 +42,64 @@ class TFHistoryTest : public testing::Test {
     ASSERT_TRUE(WriteRecordFile(path, lines));
   }
 
-  static QStringList Items(const TFHistory& form) {
+  static QStringList Items(const HistoryWindow& form) {
     QStringList items;
-    for (int row = 0; row < form.ListBox1()->count(); ++row)
-      items << form.ListBox1()->item(row)->text();
+    for (int row = 0; row < form.FileList()->count(); ++row)
+      items << form.FileList()->item(row)->text();
     return items;
   }
 
   RecordFolder folder;
 };
 
-TEST_F(TFHistoryTest, ListsTheIntactFilesAndRemembersTheChosenOne) {
+TEST_F(HistoryWindowTest, ListsTheIntactFilesAndRemembersTheChosenOne) {
   for (int number = 1; number <= 3; ++number) WriteHistoryFile(number, {HistoryKind::Local});
   {
-    TFHistory form(folder.Folder());
+    HistoryWindow form(folder.Folder());
     EXPECT_EQ(form.windowTitle(), UiText(texts::HistoryOfGames));
     const QStringList items = Items(form);
     ASSERT_EQ(items.size(), 3);
     EXPECT_TRUE(items[0].startsWith(UiText(texts::File) + "I0001 "));
     EXPECT_TRUE(items[2].startsWith(UiText(texts::File) + "I0003 "));
     // First opening of the run (or the file chosen before is gone): the last file.
-    EXPECT_EQ(form.ListBox1()->currentRow(), 2);
-    EXPECT_EQ(form.StringGrid1()->item(0, 2)->text(), "Player3");
-    form.ListBox1()->setCurrentRow(0);
-    EXPECT_EQ(form.StringGrid1()->item(0, 2)->text(), "Player1");
+    EXPECT_EQ(form.FileList()->currentRow(), 2);
+    EXPECT_EQ(form.GameGrid()->item(0, 2)->text(), "Player3");
+    form.FileList()->setCurrentRow(0);
+    EXPECT_EQ(form.GameGrid()->item(0, 2)->text(), "Player1");
   }
   {
-    TFHistory form(folder.Folder());
-    EXPECT_EQ(form.ListBox1()->currentRow(), 0);
+    HistoryWindow form(folder.Folder());
+    EXPECT_EQ(form.FileList()->currentRow(), 0);
   }
   QFile::remove(HistoryFilePath(folder.Folder(), 1));
   WriteHistoryFile(1, {HistoryKind::Lan});
   QFile::remove(HistoryFilePath(folder.Folder(), 3));
-  TFHistory form(folder.Folder());
-  EXPECT_EQ(form.ListBox1()->count(), 2);
-  EXPECT_EQ(form.ListBox1()->currentRow(), 0);
+  HistoryWindow form(folder.Folder());
+  EXPECT_EQ(form.FileList()->count(), 2);
+  EXPECT_EQ(form.FileList()->currentRow(), 0);
 }
 
-TEST_F(TFHistoryTest, AMissingOrDamagedFileHidesItselfAndEveryFileAfterIt) {
+TEST_F(HistoryWindowTest, AMissingOrDamagedFileHidesItselfAndEveryFileAfterIt) {
   for (int number = 1; number <= 3; ++number) WriteHistoryFile(number, {HistoryKind::Local});
   QFile::remove(HistoryFilePath(folder.Folder(), 2));
-  EXPECT_EQ(Items(TFHistory(folder.Folder())).size(), 1);
+  EXPECT_EQ(Items(HistoryWindow(folder.Folder())).size(), 1);
 
   const QString first =
       QString("History/") + QFileInfo(HistoryFilePath(folder.Folder(), 1)).fileName();
   QByteArray bytes = folder.Read(first);
   bytes[20] = bytes[20] == 'Q' ? 'R' : 'Q';  // the player's name, sums left alone
   folder.Write(first, bytes);
-  const TFHistory form(folder.Folder());
+  const HistoryWindow form(folder.Folder());
   EXPECT_EQ(Items(form), QStringList{UiText(texts::NoHistoryFiles)});
-  EXPECT_FALSE(form.ListBox1()->isEnabled());
-  EXPECT_EQ(form.StringGrid1()->rowCount(), 0);
+  EXPECT_FALSE(form.FileList()->isEnabled());
+  EXPECT_EQ(form.GameGrid()->rowCount(), 0);
 }
 
-TEST_F(TFHistoryTest, GridShowsEveryGameColouredByItsKind) {
+TEST_F(HistoryWindowTest, GridShowsEveryGameColouredByItsKind) {
   WriteHistoryFile(
       1, {HistoryKind::Local, HistoryKind::Lan, HistoryKind::Account, HistoryKind::Tournament});
-  const TFHistory form(folder.Folder());
-  const QTableWidget* grid = form.StringGrid1();
+  const HistoryWindow form(folder.Folder());
+  const QTableWidget* grid = form.GameGrid();
   ASSERT_EQ(grid->rowCount(), 4);
   ASSERT_EQ(grid->columnCount(), 7);
   const int widths[] = {45, 65, 210, 45, 55, 55, 80};
@@ -125,11 +125,11 @@ TEST_F(TFHistoryTest, GridShowsEveryGameColouredByItsKind) {
   EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 1);
 }
 
-TEST_F(TFHistoryTest, ASingleGameIsNotHighlighted) {
+TEST_F(HistoryWindowTest, ASingleGameIsNotHighlighted) {
   WriteHistoryFile(1, {HistoryKind::Local});
-  const TFHistory form(folder.Folder());
-  EXPECT_EQ(form.StringGrid1()->selectionMode(), QAbstractItemView::NoSelection);
-  EXPECT_TRUE(form.StringGrid1()->selectionModel()->selectedRows().isEmpty());
+  const HistoryWindow form(folder.Folder());
+  EXPECT_EQ(form.GameGrid()->selectionMode(), QAbstractItemView::NoSelection);
+  EXPECT_TRUE(form.GameGrid()->selectionModel()->selectedRows().isEmpty());
 }
 
 }  // namespace

@@ -12,35 +12,35 @@ namespace vantor {
 
 // The image button of the program: three red picture pieces recoloured into a
 // scheme, an optional glyph, a text that lights up under the mouse and a
-// rounded focus outline, in the classic or the new ("Orva") look.
-class TQelCardsButton : public QPushButton {
+// rounded focus outline, in the classic or the new look.
+class SkinButton : public QPushButton {
   Q_OBJECT
 
  public:
   enum class GlyphLayout { Left, Right, Top };
-  using DrawHandler = std::function<void(TQelCardsButton&, QPainter&, const QRect&, bool down)>;
+  using DrawHandler = std::function<void(SkinButton&, QPainter&, const QRect&, bool down)>;
 
-  explicit TQelCardsButton(QWidget* parent = nullptr);
-  TQelCardsButton(const QString& text, QWidget* parent);
+  explicit SkinButton(QWidget* parent = nullptr);
+  SkinButton(const QString& text, QWidget* parent);
 
-  TColorSB ColorSB() const { return colorSB_; }
-  void SetColorSB(TColorSB scheme);
+  ButtonScheme Scheme() const { return scheme_; }
+  void SetScheme(ButtonScheme scheme);
   QColor ColorMouse() const { return colorMouse_; }
   void SetColorMouse(const QColor& colour);
   bool LightFont() const { return lightFont_; }
   void SetLightFont(bool on);
-  bool GrayDis() const { return grayDis_; }
-  void SetGrayDis(bool on);
-  THeightSB HeightSB() const { return heightSB_; }
-  void SetHeightSB(THeightSB height);
-  int KLightSB() const { return kLightSB_; }
-  void SetKLightSB(int percent);
-  bool Kontur() const { return kontur_; }
-  void SetKontur(bool on);
+  bool GreyWhenDisabled() const { return greyWhenDisabled_; }
+  void SetGreyWhenDisabled(bool on);
+  ButtonShading Shading() const { return shading_; }
+  void SetShading(ButtonShading height);
+  int LightPercent() const { return lightPercent_; }
+  void SetLightPercent(int percent);
+  bool Outline() const { return outline_; }
+  void SetOutline(bool on);
   bool Smooth() const { return smooth_; }
   void SetSmooth(bool on);
-  bool Orva() const { return orva_; }
-  void SetOrva(bool on);
+  bool NewLook() const { return newLook_; }
+  void SetNewLook(bool on);
   QColor FontColor() const { return fontColor_; }
   void SetFontColor(const QColor& colour);
   void SetGlyph(const QPixmap& glyph, GlyphLayout layout = GlyphLayout::Left);
@@ -73,15 +73,15 @@ class TQelCardsButton : public QPushButton {
   QColor TextColour() const;
   int GlyphLeft(int h) const;
 
-  TColorSB colorSB_ = TColorSB::DRed;
+  ButtonScheme scheme_ = ButtonScheme::DRed;
   QColor colorMouse_{Qt::yellow};
   bool lightFont_ = true;
-  bool grayDis_ = false;
-  THeightSB heightSB_ = THeightSB::D30;
-  int kLightSB_ = 0;
-  bool kontur_ = true;
+  bool greyWhenDisabled_ = false;
+  ButtonShading shading_ = ButtonShading::D30;
+  int lightPercent_ = 0;
+  bool outline_ = true;
   bool smooth_ = true;
-  bool orva_ = false;
+  bool newLook_ = false;
   QColor fontColor_{Qt::black};
   QPixmap glyph_;
   GlyphLayout glyphLayout_ = GlyphLayout::Left;

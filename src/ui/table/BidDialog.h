@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <array>
 
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 
 class QPushButton;
 
@@ -13,13 +13,13 @@ namespace vantor {
 // The bid dialog: thirteen numbers and "Misere" in two looks (plain buttons,
 // or the card buttons of the purple design). It never closes without a bid
 // unless the game is left.
-class TFormTorg : public QDialog {
+class BidDialog : public QDialog {
   Q_OBJECT
 
  public:
   static constexpr int NilButton = 14;
 
-  explicit TFormTorg(QWidget* parent);
+  explicit BidDialog(QWidget* parent);
 
   // Enables the buttons the partner's bid allows and chooses the look.
   void Prepare(int partnerBid, bool styled);
@@ -47,8 +47,8 @@ class TFormTorg : public QDialog {
   bool MayChoose(int bid) const;
   void ChooseTyped();
 
-  std::array<QPushButton*, NilButton> bitBtn_{};
-  std::array<TQelCardsButton*, NilButton> qelBtn_{};
+  std::array<QPushButton*, NilButton> plainButtons_{};
+  std::array<SkinButton*, NilButton> skinButtons_{};
   bool dialogMayClose_ = false;
   bool styled_ = false;
   int typed_ = -1;

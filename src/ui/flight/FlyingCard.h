@@ -13,12 +13,12 @@ namespace vantor {
 // pixels per corner) and then an OR picture of the framed card, so the table
 // shows through the corners;
 // a scalable card is its picture resized once to the card size.
-class TSprite {
+class FlyingCard {
  public:
   // The edges of the card's first rectangle, in window coordinates.
-  TSprite(int left, CardCode card, int bottom, int right, int top, const FlightCards& cards);
+  FlyingCard(int left, CardCode card, int bottom, int right, int top, const FlightCards& cards);
 
-  QRect Rect() const { return QRect(FLeft, FTop, FWidth, FHeight); }
+  QRect Rect() const { return QRect(left_, top_, width_, height_); }
   // The card at (x, y): its old rectangle is erased from the background, the
   // card drawn anew. Returns the part of the frame that changed.
   QRect DrawSprite(QPainter& work, const QImage& background, int x, int y);
@@ -30,14 +30,14 @@ class TSprite {
   void PrepareClassic(const QImage& picture);
   void PrepareScalable(const QImage& picture);
 
-  int FWidth;
-  int FHeight;
-  int FLeft;
-  int FTop;
+  int width_;
+  int height_;
+  int left_;
+  int top_;
   bool classic_;
-  QImage FAndImage;
-  QImage FOrImage;
-  QImage ImBMP2;
+  QImage mask_;
+  QImage framedCard_;
+  QImage scaledCard_;
 };
 
 // How far around a card a frame is repainted: a step moves the card at most

@@ -9,15 +9,15 @@ class QLabel;
 
 namespace vantor {
 
-class TQelCardsButton;
+class SkinButton;
 
 // The game information window: the player's game numbers, scores and rating.
-class TFormCount : public QDialog {
+class GameInfoDialog : public QDialog {
   Q_OBJECT
 
  public:
   // s: the window factor, so that the window keeps its size beside the table.
-  TFormCount(QWidget* parent, const QString& playerName, const TCount& count, double s = 1.0);
+  GameInfoDialog(QWidget* parent, const QString& playerName, const GameInfo& count, double s = 1.0);
 
   // The value shown in row 1..7, for tests.
   QString Value(int row) const;

@@ -1,4 +1,4 @@
-#include "TFormSpeed.h"
+#include "SpeedDialog.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -11,7 +11,7 @@
 #include "PictureNames.h"
 #include "ProgramPictures.h"
 #include "Settings.h"
-#include "TQelCardsButton.h"
+#include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -26,7 +26,7 @@ constexpr int PreviewStep = 6;
 
 }  // namespace
 
-TFormSpeed::TFormSpeed(QWidget* parent) : QDialog(parent) {
+SpeedDialog::SpeedDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("FormSpeed");
   setWindowTitle(UiText(texts::ChoiceOfSpeed));
   const AuxiliaryDesign design = CurrentAuxiliaryDesign();
@@ -42,25 +42,25 @@ TFormSpeed::TFormSpeed(QWidget* parent) : QDialog(parent) {
   header_->ApplyDesign(design);
   int top = header_->geometry().bottom() + 12;
 
-  label0_ = new QLabel(UiText(texts::SelectAFlightSpeedOfCards), this);
-  label0_->setObjectName("Label0");
-  label0_->setGeometry(12, top, ClientWidth - 24, 22);
+  prompt_ = new QLabel(UiText(texts::SelectAFlightSpeedOfCards), this);
+  prompt_->setObjectName("Prompt");
+  prompt_->setGeometry(12, top, ClientWidth - 24, 22);
   top += 26;
 
-  trackBar1_ = new QSlider(Qt::Horizontal, this);
-  trackBar1_->setObjectName("TrackBar1");
-  trackBar1_->setGeometry(12, top, ClientWidth - 24, 28);
-  trackBar1_->setRange(SlowestFlightSpeed, FastestFlightSpeed);
-  trackBar1_->setTickPosition(QSlider::TicksBelow);
-  trackBar1_->setPageStep(1);
-  trackBar1_->setValue(CurrentSettings().GameSpeed);
+  speedSlider_ = new QSlider(Qt::Horizontal, this);
+  speedSlider_->setObjectName("SpeedSlider");
+  speedSlider_->setGeometry(12, top, ClientWidth - 24, 28);
+  speedSlider_->setRange(SlowestFlightSpeed, FastestFlightSpeed);
+  speedSlider_->setTickPosition(QSlider::TicksBelow);
+  speedSlider_->setPageStep(1);
+  speedSlider_->setValue(CurrentSettings().GameSpeed);
   top += 30;
   // The six numbers under the ticks.
-  const int handle = style()->pixelMetric(QStyle::PM_SliderLength, nullptr, trackBar1_);
+  const int handle = style()->pixelMetric(QStyle::PM_SliderLength, nullptr, speedSlider_);
   for (int speed = SlowestFlightSpeed; speed <= FastestFlightSpeed; ++speed) {
-    const int centre = trackBar1_->x() + handle / 2 +
+    const int centre = speedSlider_->x() + handle / 2 +
                        QStyle::sliderPositionFromValue(SlowestFlightSpeed, FastestFlightSpeed,
-                                                       speed, trackBar1_->width() - handle);
+                                                       speed, speedSlider_->width() - handle);
     auto* number = new QLabel(QString::number(speed), this);
     number->setAlignment(Qt::AlignCenter);
     number->setGeometry(centre - 10, top, 20, 18);
@@ -77,25 +77,25 @@ TFormSpeed::TFormSpeed(QWidget* parent) : QDialog(parent) {
               .scaled(PreviewCard, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   top += PreviewSize.height() + 14;
 
-  button1_ = new TQelCardsButton(UiText(texts::Ok), this);
-  button1_->setObjectName("Button1");
-  button1_->setGeometry((ClientWidth - 90) / 2, top, 90, 30);
-  StyleDialogButton(*button1_, design);
-  connect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+  okButton_ = new SkinButton(UiText(texts::Ok), this);
+  okButton_->setObjectName("OkButton");
+  okButton_->setGeometry((ClientWidth - 90) / 2, top, 90, 30);
+  StyleDialogButton(*okButton_, design);
+  connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
   setFixedSize(ClientWidth, top + 44);
 
-  connect(trackBar1_, &QSlider::valueChanged, this, &TFormSpeed::ChooseSpeed);
-  connect(&timer48_, &QTimer::timeout, this, &TFormSpeed::Timer48Timer);
-  timer48_.start(PreviewInterval(CurrentSettings().GameSpeed));
+  connect(speedSlider_, &QSlider::valueChanged, this, &SpeedDialog::ChooseSpeed);
+  connect(&previewTimer_, &QTimer::timeout, this, &SpeedDialog::PreviewTick);
+  previewTimer_.start(PreviewInterval(CurrentSettings().GameSpeed));
   DrawPreview();
 }
 
-void TFormSpeed::ChooseSpeed(int speed) {
+void SpeedDialog::ChooseSpeed(int speed) {
   CurrentSettings().GameSpeed = speed;
-  timer48_.setInterval(PreviewInterval(speed));
+  previewTimer_.setInterval(PreviewInterval(speed));
 }
 
-void TFormSpeed::Timer48Timer() {
+void SpeedDialog::PreviewTick() {
   // Across and back again.
   const int travel = PreviewSize.width() - PreviewCard.width();
   step_ = (step_ + 1) % (2 * travel / PreviewStep);
@@ -104,7 +104,7 @@ void TFormSpeed::Timer48Timer() {
   DrawPreview();
 }
 
-void TFormSpeed::DrawPreview() {
+void SpeedDialog::DrawPreview() {
   QPixmap frame(PreviewSize);
   frame.fill(QColor(0, 128, 0));
   QPainter painter(&frame);
@@ -116,8 +116,8 @@ void TFormSpeed::DrawPreview() {
   preview_->setPixmap(frame);
 }
 
-void TFormSpeed::done(int result) {
-  timer48_.stop();
+void SpeedDialog::done(int result) {
+  previewTimer_.stop();
   QDialog::done(result);
 }
 
