@@ -131,6 +131,7 @@ class MainWindow : public QWidget, public TableEffects, public OptionsHost, priv
   // For tests: runs on the table right after the first deal of every new game.
   void SetGameStartHook(std::function<void(Table&)> hook) { gameStartHook_ = std::move(hook); }
   void RecordHistory(const FinishedGame& game) override;
+  void ReportGame(const FinishedGame& game) override;
   void RecordClub(const FinishedGame& game) override;
   void ShowEndOfCycle(const FinishedGame& game) override;
   void AbandonProfile() override;
