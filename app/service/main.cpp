@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "MusicRoute.h"
 #include "ServiceCore.h"
 #include "ServiceOptions.h"
 #include "ServiceServer.h"
@@ -48,6 +49,7 @@ sigset_t StopSignals() {
 int Run(const ServiceOptions& options) {
   if (!QDir().mkpath(QString::fromStdString(options.DataFolder)))
     return Fail("cannot create the data folder " + options.DataFolder);
+  SeedMusicFolder({options.DataFolder, options.PacksFolder});
   const auto address = ParseStoreAddress(QString::fromStdString(options.Database));
   if (!address) return Fail("not a store address: " + options.Database);
   SqlStore store(*address);

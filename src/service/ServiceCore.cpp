@@ -1,6 +1,7 @@
 #include "ServiceCore.h"
 
 #include "FormFields.h"
+#include "MusicRoute.h"
 #include "ServiceRoutes.h"
 #include "StatisticsRoute.h"
 #include "WorldListRoute.h"
@@ -9,6 +10,7 @@ namespace vantor::service {
 namespace {
 
 constexpr std::string_view DownloadsPath = "/downloads/progr/cards/";
+constexpr std::string_view MusicPath = "/musik/";
 
 using FieldsHandler = HttpReply (*)(const online::Fields&, ServiceStore&);
 
@@ -46,6 +48,10 @@ HttpReply ServiceCore::Route(const HttpRequest& request) const {
     if (request.Method != "POST") return Refused(405);
     const auto fields = ParseFields(request.Body);
     return fields ? route.Handle(*fields, store_) : Refused();
+  }
+  if (path.starts_with(MusicPath)) {
+    if (request.Method != "GET") return Refused(405);
+    return MusicReply(path.substr(MusicPath.size()), folders_);
   }
   const bool config = path == "/config.txt";
   if (!config && !path.starts_with(DownloadsPath)) return Refused(404);
