@@ -4,6 +4,7 @@
 #include "ClubLines.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
+#include "GameDriver.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "OnlineSteps.h"
@@ -39,7 +40,9 @@ int main(int argc, char* argv[]) {
             vantor::WriteSettings(vantor::ProgramFile(vantor::SettingsFileName), settings);
         if (!failure.isEmpty()) vantor::ShowNotice(failure);
       });
-  vantor::PrepareMelody(
-      [&form] { return form.GameTable().StartScreenUp || form.GameTable().MenuUp; });
+  vantor::PrepareMelody([&form] {
+    const vantor::Table& table = form.Driver().GameTable();
+    return table.StartScreenUp || table.MenuUp;
+  });
   return QApplication::exec();
 }

@@ -9,67 +9,52 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "BidDialog.h"
-#include "Bidding.h"
-#include "CardFlight.h"
-#include "ClubListHeader.h"
-#include "GameEnd.h"
-#include "GameInfoDialog.h"
-#include "GameSounds.h"
-#include "HandFlow.h"
-#include "LanClient.h"
-#include "LanServer.h"
+#include "GameDriver.h"
+#include "LanTexts.h"
 #include "LanguageTables.h"
+#include "MenuScreen.h"
 #include "NoticeBox.h"
-#include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
 #include "Sound.h"
-#include "TableBackground.h"
-#include "TableFlight.h"
+#include "StartScreen.h"
+#include "TableScreen.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
 namespace vantor {
-namespace {
 
-QString ActionCaptionText(ActionCaption caption) {
-  switch (caption) {
-    case ActionCaption::ToBegin: return UiText(texts::ToBegin);
-    case ActionCaption::Ok: return UiText(texts::Ok);
-    case ActionCaption::NextGame: return UiText(texts::NextGame);
-  }
-  return {};
-}
-
-}  // namespace
-
-MainWindow::MainWindow() : settings_(CurrentSettings()) {
+MainWindow::MainWindow()
+    : settings_(CurrentSettings()),
+      look_(settings_),
+      driver_(std::make_unique<GameDriver>(settings_, this)),
+      startScreen_(new StartScreen(this, look_)),
+      menuScreen_(new MenuScreen(this, settings_, look_)),
+      tableScreen_(new TableScreen(this, settings_, look_, *driver_)) {
   setObjectName("MainWindow");
   setAttribute(Qt::WA_OpaquePaintEvent);
-  table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd;
   SetButtonPictureSource(&pictures::ProgramPicture);
+  driver_->SetView(*tableScreen_);
+  menuScreen_->hide();
+  tableScreen_->hide();
+  CreateTableMenu();
 
-  startPicture_ = new PictureBox(this, &background_);
-  startPicture_->setObjectName("StartPicture");
-  connect(startPicture_, &PictureBox::MouseUp, this, [this](QMouseEvent*) { LeaveStartScreen(); });
-  CreateMenuControls();
-  CreateTableControls();
-  CreateChatControls();
-  CreatePopupMenu();
-  CreateFlight();
-  bidDialog_ = new BidDialog(this);
-  connect(bidDialog_, &BidDialog::BidChosen, this, &MainWindow::HumanBidChosen);
-
-  tickTimer_.setInterval(20);
-  connect(&tickTimer_, &QTimer::timeout, this, &MainWindow::OnTick);
+  connect(startScreen_, &StartScreen::Left, this, &MainWindow::LeaveStartScreen);
+  connect(menuScreen_, &MenuScreen::ProfileChosen, driver_.get(), &GameDriver::ChooseProfile);
+  connect(menuScreen_, &MenuScreen::OptionsClicked, this, &MainWindow::OptionsClick);
+  connect(menuScreen_, &MenuScreen::QuitClicked, this, &QWidget::close);
+  connect(tableScreen_, &TableScreen::Opened, menuScreen_, &MenuScreen::Leave);
+  connect(driver_.get(), &GameDriver::Ticked, this, &MainWindow::AnimateScreen);
+  connect(driver_.get(), &GameDriver::GameStarted, this, &MainWindow::GameStarted);
+  connect(driver_.get(), &GameDriver::BackToMenu, this, &MainWindow::ShowMenu);
+  connect(driver_.get(), &GameDriver::Interrupted, this, &MainWindow::ShowInterruption);
 
   SetWindowSize(settings_.WindowSize);
   ApplyLanguage();
-  tickTimer_.start();
+  driver_->TickTimer().start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -80,67 +65,37 @@ void MainWindow::SetWindowSize(int sizeIndex) {
   const QSize maximised =
       display != nullptr ? display->availableGeometry().size() : QSize(BaseWidth, BaseHeight);
   const QSize client = ClientSizeOf(sizeIndex, maximised);
-  scale_ = ScaleOf(sizeIndex, maximised);
-  LoadCards();
+  look_.SetScale(ScaleOf(sizeIndex, maximised));
+  look_.LoadCards();
   setFixedSize(client);
+  for (QWidget* screen : std::initializer_list<QWidget*>{startScreen_, menuScreen_, tableScreen_})
+    screen->setGeometry(rect());
   if (display != nullptr) {
     const QRect area = display->availableGeometry();
     move(area.left() + WindowScale::Round((area.width() - client.width()) / 2.0),
          area.top() + WindowScale::Round((area.height() - client.height()) / 2.0));
   }
   LoadBackground(settings_.PackMenuScreen);
-  startShownKey_ = -1;
-  if (table_.StartScreenUp) {
-    DrawStartScreen();
-  } else if (table_.MenuUp) {
-    LayoutMenuScreen();
+  const Table& table = driver_->GameTable();
+  if (table.StartScreenUp) {
+    startScreen_->Redraw();
+  } else if (table.MenuUp) {
+    menuScreen_->Layout();
   }
   update();
 }
 
 void MainWindow::LoadBackground(bool graphicsDesign) {
-  pictures::BackgroundChoice choice{settings_.BackgroundPattern, settings_.BackgroundColour,
-                                    settings_.PackMenuScreen, settings_.PackTableScreen};
-  pictures::Background cloth;
-  pictures::LoadBackground(graphicsDesign, choice, !scale_.BigPictures(), size(), cloth);
-  // A missing pack has reset the choice; the settings keep what is shown.
-  settings_.BackgroundPattern = choice.Pattern;
-  settings_.BackgroundColour = choice.Colour;
-  settings_.PackMenuScreen = choice.MenuDesign;
-  settings_.PackTableScreen = choice.TableDesign;
-  backgroundDesign_ = graphicsDesign && (choice.MenuDesign || choice.TableDesign);
-  background_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  background_.fill(cloth.Colour);
-  if (!cloth.Picture.isNull()) {
-    QPainter painter(&background_);
-    painter.drawImage(0, 0, cloth.Picture);
-  }
+  look_.LoadBackground(graphicsDesign, size());
   update();
-}
-
-void MainWindow::LoadCards() {
-  cards_.SetDeck(settings_.DeckNumber);
-  cards_.SetBackSet(settings_.BackSet);
-  cards_.SetWindowFactor(scale_.S);
-  cards_.LoadDeck();
-  cards_.LoadBacks();
-  // A missing pack falls back to the built-in pictures; the settings keep what is shown.
-  settings_.DeckNumber = cards_.Deck();
-  settings_.BackSet = cards_.BackSet();
-  cardSize_ = QSize(cards_.Size().Width, cards_.Size().Height);
-}
-
-void MainWindow::ChooseDealBack() {
-  cards_.ChooseBack(settings_.AlwaysOneBack ? pictures::BackChange::AlwaysOne
-                                            : pictures::BackChange::ByWeekday);
 }
 
 void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect(), background_, event->rect());
+  painter.drawImage(event->rect(), look_.Background(), event->rect());
 }
 
-void MainWindow::CreatePopupMenu() {
+void MainWindow::CreateTableMenu() {
   tableMenu_ = new QMenu(this);
   tableMenu_->setObjectName("TableMenu");
   auto add = [this](const char* name, void (MainWindow::*handler)()) {
@@ -170,13 +125,6 @@ void MainWindow::CreatePopupMenu() {
 
 void MainWindow::ApplyLanguage() {
   setWindowTitle(QString::fromUtf8(TitleText(CurrentLanguage())));
-  newPlayerButton_->setText(UiText(texts::NewPlayer));
-  topTenButton_->setText(UiText(texts::TopTen));
-  optionsButton_->setText(UiText(texts::Options));
-  quitButton_->setText(UiText(texts::Exit));
-  modeButton_->setText(UiText(texts::Mode));
-  historyButton_->setText(UiText(texts::History));
-  clubHeader_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
   generalScoreAction_->setText(UiText(texts::GeneralScore));
   exitToMenuAction_->setText(UiText(texts::ExitToMenu));
   changeNameAction_->setText(UiText(texts::ToChangeAName));
@@ -187,74 +135,46 @@ void MainWindow::ApplyLanguage() {
   aboutAction_->setText(UiText(texts::About));
   radioAction_->setText(UiText(texts::Radio));
   chatAction_->setText(UiText(texts::Chat));
-  exitButton_->setText(UiText(texts::ExitToMenu));
-  if (!table_.StartScreenUp) {
-    DrawCaptionLogo();
-    DrawClubLabel();
-  }
+  menuScreen_->ApplyLanguage();
+  tableScreen_->ApplyLanguage();
 }
 
-void MainWindow::OnTick() {
-  ++frame_;
-  if (table_.StartScreenUp) DrawStartScreen();
-  if (table_.MenuUp) AnimateMenu();
-  TableTick(table_, GameEffects());
-  ApplyControls();
-}
-
-// ActionButton, ExitButton and TickTimer show what the hand flow has decided.
-void MainWindow::ApplyControls() {
-  const TableControls& controls = table_.Controls;
-  actionButton_->setVisible(controls.Visible);
-  exitButton_->setVisible(controls.Visible);
-  actionButton_->setText(ActionCaptionText(controls.Action));
-  actionButton_->setEnabled(controls.ActionEnabled);
-  exitButton_->setEnabled(controls.ExitEnabled);
-  if (tickTimer_.interval() != controls.TimerInterval)
-    tickTimer_.setInterval(controls.TimerInterval);
-  if (controls.TimerEnabled && !tickTimer_.isActive()) tickTimer_.start();
-  if (!controls.TimerEnabled && tickTimer_.isActive()) tickTimer_.stop();
-  ApplyChatControls();
+void MainWindow::AnimateScreen() {
+  const Table& table = driver_->GameTable();
+  if (table.StartScreenUp) startScreen_->Tick();
+  if (table.MenuUp) menuScreen_->Tick();
 }
 
 void MainWindow::LeaveStartScreen() {
-  if (!table_.StartScreenUp) return;
-  table_.StartScreenUp = false;
+  Table& table = driver_->GameTable();
+  if (!table.StartScreenUp) return;
+  table.StartScreenUp = false;
   radioAction_->setEnabled(true);
   chatAction_->setEnabled(true);
-  startPicture_->hide();
-  frame_ = 0;
-  table_.MenuUp = true;
-  LayoutMenuScreen();
+  startScreen_->hide();
+  table.MenuUp = true;
+  menuScreen_->Enter();
 }
 
-void MainWindow::ActionButtonClick() {
-  vantor::ActionButton(table_, GameEffects());
-  ApplyControls();
+void MainWindow::GameStarted() {
+  generalScoreAction_->setEnabled(true);
+  exitToMenuAction_->setEnabled(true);
+  conventionAction_->setEnabled(true);
 }
 
-void MainWindow::ExitButtonClick() {
-  ExitToMenuButton(table_, GameEffects());
-  ApplyControls();
+void MainWindow::ShowMenu() {
+  for (QAction* action :
+       {generalScoreAction_, exitToMenuAction_, changeNameAction_, conventionAction_})
+    action->setEnabled(false);
+  tableScreen_->hide();
+  menuScreen_->Enter();
+  if (MusicOn()) PlayMelody(true);
 }
 
-void MainWindow::HumanBidChosen(int bid) {
-  if (table_.State.Phase != Phase::PersonBids) return;
-  HumanBid(table_, GameEffects(), bid);
-  CloseBidDialog();
-  ApplyControls();
-}
-
-void MainWindow::CloseBidDialog() {
-  bidDialog_->SetDialogMayClose(true);
-  bidDialog_->close();
-}
-
-void MainWindow::ShowBidDialog() {
-  bidDialog_->Prepare(table_.State.Bids[2], false);
-  bidDialog_->show();
-  bidDialog_->raise();
-  bidDialog_->activateWindow();
+void MainWindow::ShowInterruption() {
+  QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok,
+                  this);
+  box.exec();
 }
 
 bool MainWindow::ConfirmLeaving(const QString& question) {
@@ -268,7 +188,8 @@ bool MainWindow::ConfirmLeaving(const QString& question) {
 }
 
 void MainWindow::ExitToMenuClick() {
-  if (!table_.State.GameRunning) {
+  const Table& table = driver_->GameTable();
+  if (!table.State.GameRunning) {
     PlayTableSound("WOpenFo", false);
     return;
   }
@@ -276,15 +197,14 @@ void MainWindow::ExitToMenuClick() {
                            UiText(texts::AllDatasForWantOfItWillBeLost);
   if (!ConfirmLeaving(question)) return;
   // Ticks went on while the question was open; the game may have ended meanwhile.
-  if (!table_.State.GameRunning) return;
-  LeaveGame(table_, GameEffects());
-  ApplyControls();
+  if (!table.State.GameRunning) return;
+  driver_->LeaveGame();
 }
 
 void MainWindow::GeneralScoreClick() {
-  if (!table_.State.GameRunning) return;
+  if (!driver_->GameTable().State.GameRunning) return;
   PlayTableSound("WOpenFo", false);
-  ShowGameInfo();
+  tableScreen_->ShowGameInfo();
 }
 
 void MainWindow::ShowComesLater() {
@@ -292,39 +212,32 @@ void MainWindow::ShowComesLater() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (table_.StartScreenUp) {
+  const Table& table = driver_->GameTable();
+  if (table.StartScreenUp) {
     LeaveStartScreen();
     return;
   }
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                      event->key() == Qt::Key_Space;
-  if (press && table_.State.GameRunning) {
-    if (actionButton_->isVisible() && actionButton_->isEnabled()) {
-      actionButton_->click();
-    } else if (exitButton_->isVisible() && exitButton_->isEnabled()) {
-      exitButton_->click();
-    }
+  if (press && table.State.GameRunning) {
+    tableScreen_->PressDefaultButton();
     return;
   }
   QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (table_.State.GameRunning) {
+  const Table& table = driver_->GameTable();
+  if (table.State.GameRunning) {
     const QString question =
         UiText(texts::YouWantToLeaveFromGame) + " " + UiText(texts::AllDatasForWantOfItWillBeLost);
     if (!ConfirmLeaving(question)) {
       event->ignore();
       return;
     }
-    if (table_.State.GameRunning) {
-      AbandonProfile();
-      table_.State.GameRunning = false;
-    }
   }
-  tickTimer_.stop();
-  CloseBidDialog();
-  CloseLanGame();
+  driver_->Close();
+  tableScreen_->CloseBidDialog();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
   CloseAudio();
@@ -333,34 +246,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   tableMenu_->popup(event->globalPos());
-}
-
-void MainWindow::ShowGameInfo() {
-  const GameInfo count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
-  GameInfoDialog form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
-  form.exec();
-}
-
-std::uint32_t MainWindow::ShuffleSeed() {
-  return shuffleSeeds_ ? shuffleSeeds_() : TableEffects::ShuffleSeed();
-}
-
-void MainWindow::PlaySound(GameSound sound, bool wait) {
-  PlayTableSound(GameSoundName(sound), wait);
-}
-
-void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
-
-void MainWindow::ReturnedToMenu() {
-  if (bidDialog_->isVisible()) CloseBidDialog();
-  HideTable();
-  frame_ = 0;
-  generalScoreAction_->setEnabled(false);
-  exitToMenuAction_->setEnabled(false);
-  changeNameAction_->setEnabled(false);
-  conventionAction_->setEnabled(false);
-  LayoutMenuScreen();
-  if (MusicOn()) PlayMelody(true);
 }
 
 }  // namespace vantor

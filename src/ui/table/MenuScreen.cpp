@@ -1,19 +1,25 @@
+#include "MenuScreen.h"
+
 #include <QBuffer>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPainter>
 #include <QTime>
 
+#include "ClubFiles.h"
+#include "ClubListHeader.h"
 #include "CursorSet.h"
+#include "HistoryWindow.h"
 #include "LanguageTables.h"
 #include "LogoColours.h"
-#include "MainWindow.h"
 #include "PictureBox.h"
+#include "ProgramFolder.h"
 #include "ProgramPictures.h"
 #include "ResourcePack.h"
 #include "SkinButton.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
+#include "TopTenWindow.h"
 #include "UiText.h"
 
 namespace vantor {
@@ -53,9 +59,15 @@ void DrawFitted(PictureBox* box, const QImage& picture) {
 
 }  // namespace
 
-void MainWindow::CreateMenuControls() {
+MenuScreen::MenuScreen(QWidget* parent, Settings& settings, WindowLook& look)
+    : QWidget(parent), settings_(settings), look_(look), scale_(look.Scale()) {
+  setObjectName("MenuScreen");
+  CreateControls();
+}
+
+void MenuScreen::CreateControls() {
   auto box = [this](const char* name) {
-    auto* picture = new PictureBox(this, &background_);
+    auto* picture = new PictureBox(this, look_.BackgroundImage());
     picture->setObjectName(name);
     picture->hide();
     return picture;
@@ -85,9 +97,9 @@ void MainWindow::CreateMenuControls() {
   optionsButton_ = button("OptionsButton");
   modeButton_ = button("ModeButton");
   quitButton_ = button("QuitButton");
-  connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::OptionsClick);
+  connect(optionsButton_, &QPushButton::clicked, this, &MenuScreen::OptionsClicked);
   CreateProfileControls();
-  connect(quitButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(quitButton_, &QPushButton::clicked, this, &MenuScreen::QuitClicked);
   captionLogo_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Hand));
   connect(captionLogo_, &PictureBox::MouseUp, this, [this](QMouseEvent*) {
     settings_.LogoColour = settings_.LogoColour % LogoColourCount + 1;
@@ -107,13 +119,13 @@ void MainWindow::CreateMenuControls() {
   }
 }
 
-void MainWindow::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
+void MenuScreen::PlaceMenuButton(QWidget* button, int left, int top, int width, int height) {
   button->setGeometry(WindowScale::Round(left * scale_.Sx), top,
                       WindowScale::Round(width * scale_.Sx), height);
   button->show();
 }
 
-void MainWindow::StyleMenuButtons() {
+void MenuScreen::StyleMenuButtons() {
   const bool pack = settings_.PackMenuScreen;
   // The graphics pack's buttons carry a light text on their dark card style.
   const QColor packText(255, 220, 120);
@@ -144,12 +156,18 @@ void MainWindow::StyleMenuButtons() {
   for (SkinButton* profile : profileButtons_) profile->setFont(fixed);
 }
 
-void MainWindow::LayoutMenuScreen() {
+void MenuScreen::Enter() {
+  frame_ = 0;
+  show();
+  Layout();
+}
+
+void MenuScreen::Layout() {
   const int h = scale_.ScaleSize(30);
-  tickTimer_.setInterval(20);
-  HideTable();
-  startPicture_->hide();
-  if (settings_.PackMenuScreen != backgroundDesign_) LoadBackground(settings_.PackMenuScreen);
+  if (settings_.PackMenuScreen != look_.BackgroundDesign()) {
+    look_.LoadBackground(settings_.PackMenuScreen, size());
+    parentWidget()->update();
+  }
   StyleMenuButtons();
 
   const QRect title(WindowScale::Round(230 * scale_.Sx),
@@ -195,7 +213,27 @@ void MainWindow::LayoutMenuScreen() {
   update();
 }
 
-void MainWindow::PlaceSidePanels() {
+void MenuScreen::Leave() {
+  hide();
+  clockPictures_.clear();
+  for (QMovie* movie : menuMovies_) {
+    if (movie != nullptr) movie->setPaused(true);
+  }
+}
+
+void MenuScreen::ApplyLanguage() {
+  newPlayerButton_->setText(UiText(texts::NewPlayer));
+  topTenButton_->setText(UiText(texts::TopTen));
+  optionsButton_->setText(UiText(texts::Options));
+  quitButton_->setText(UiText(texts::Exit));
+  modeButton_->setText(UiText(texts::Mode));
+  historyButton_->setText(UiText(texts::History));
+  clubHeader_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
+  DrawCaptionLogo();
+  DrawClubLabel();
+}
+
+void MenuScreen::PlaceSidePanels() {
   const int top = WindowScale::Round(30 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
   const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
   leftCandles_->Place(
@@ -213,7 +251,8 @@ void MainWindow::PlaceSidePanels() {
   }
 }
 
-void MainWindow::AnimateMenu() {
+void MenuScreen::Tick() {
+  ++frame_;
   const QImage strip = pictures::ProgramPicture("Flames");
   if (!strip.isNull()) {
     const int k = frame_ % 6;
@@ -237,7 +276,7 @@ void MainWindow::AnimateMenu() {
 
 // The clock pictures come from the graphics pack, which is closed again at
 // once, or from the program's own pictures when the pack is missing.
-void MainWindow::LoadClocks() {
+void MenuScreen::LoadClocks() {
   clockPictures_.clear();
   if (scale_.S < ClockScale) return;
   clockFace_ = QTime::currentTime().second() % 7 + 1;
@@ -252,7 +291,7 @@ void MainWindow::LoadClocks() {
   }
 }
 
-void MainWindow::DrawClocks() {
+void MenuScreen::DrawClocks() {
   const bool shown = !clockPictures_.isEmpty();
   for (PictureBox* clock : clocks_) clock->setVisible(shown);
   if (!shown) return;
@@ -298,24 +337,83 @@ void MainWindow::DrawClocks() {
   clocks_[1]->update();
 }
 
-void MainWindow::DrawCaptionLogo() {
+void MenuScreen::DrawCaptionLogo() {
   captionLogo_->Place(QRect(scale_.ScaleX(180, 400), scale_.ScaleY(12, 70), scale_.ScaleSize(400),
                             scale_.ScaleSize(70)));
   DrawFitted(captionLogo_,
              RecolourLogo(pictures::ProgramPicture(LocalisedPicture("Cap")), settings_.LogoColour));
-  captionLogo_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+  captionLogo_->show();
 }
 
-void MainWindow::DrawClubLabel() {
+void MenuScreen::DrawClubLabel() {
   clubLabel_->Place(QRect(scale_.ScaleX(205, 350), scale_.ScaleY(183, 40), scale_.ScaleSize(350),
                           scale_.ScaleSize(40)));
   clubLabel_->RepaintFromBackground();
-  if (!table_.StartScreenUp) {
-    DrawFitted(clubLabel_, RecolourLogo(pictures::ProgramPicture(LocalisedPicture(
-                                            settings_.LanMode ? "Net__" : "Elite")),
-                                        settings_.LogoColour));
+  DrawFitted(clubLabel_, RecolourLogo(pictures::ProgramPicture(
+                                          LocalisedPicture(settings_.LanMode ? "Net__" : "Elite")),
+                                      settings_.LogoColour));
+  clubLabel_->show();
+}
+
+void MenuScreen::CreateProfileControls() {
+  for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
+    connect(profileButtons_[slot - 1], &QPushButton::clicked, this,
+            [this, slot] { emit ProfileChosen(slot); });
   }
-  clubLabel_->setVisible(!table_.StartScreenUp && table_.MenuUp);
+  connect(newPlayerButton_, &QPushButton::clicked, this,
+          [this] { emit ProfileChosen(NewPlayerSlot); });
+  for (int place = 1; place <= ClubPanelCount; ++place) {
+    auto* panel = new SkinButton(this);
+    panel->setObjectName(QString("ClubPanel%1").arg(place));
+    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panel->hide();
+    clubPanels_[place - 1] = panel;
+  }
+  connect(topTenButton_, &QPushButton::clicked, this, &MenuScreen::TopTenClick);
+  connect(historyButton_, &QPushButton::clicked, this, &MenuScreen::HistoryClick);
+  connect(modeButton_, &QPushButton::clicked, this, &MenuScreen::ModeClick);
+}
+
+// The panels stay hidden on this menu: the title picture stands where they are.
+void MenuScreen::PlaceClubPanels() {
+  const int h = scale_.ScaleSize(30);
+  for (int place = 1; place <= ClubPanelCount; ++place) {
+    SkinButton* panel = clubPanels_[place - 1];
+    panel->setGeometry(WindowScale::Round(230 * scale_.Sx),
+                       WindowScale::Round(90 * scale_.Sy) + (place - 1) * h,
+                       WindowScale::Round(300 * scale_.Sx), h);
+    panel->SetScheme(clubHeader_->Scheme());
+    panel->SetFontColor(clubHeader_->FontColor());
+    panel->SetNewLook(settings_.NewButtons);
+    panel->setFont(clubHeader_->font());
+  }
+}
+
+void MenuScreen::ListProfiles() {
+  const ProfileMenuTexts menu =
+      vantor::ListProfiles(ClubFileFor(settings_.LanMode), settings_.ClubRanking);
+  clubHeader_->setText(menu.Header);
+  for (int slot = 1; slot <= ProfileSlotCount; ++slot)
+    profileButtons_[slot - 1]->setText(menu.Buttons[slot - 1]);
+  PlaceClubPanels();
+  for (int place = 1; place <= ClubPanelCount; ++place)
+    clubPanels_[place - 1]->setText(menu.Panels[place - 1]);
+}
+
+void MenuScreen::TopTenClick() {
+  TopTenWindow form(ClubFileFor(settings_.LanMode), settings_.LanMode, this);
+  form.exec();
+}
+
+void MenuScreen::HistoryClick() {
+  HistoryWindow form(ProgramFolder(), this);
+  form.exec();
+}
+
+void MenuScreen::ModeClick() {
+  PlayTableSound("WOpenFo", false);
+  settings_.ClubRanking = settings_.ClubRanking == 1 ? 2 : 1;
+  ListProfiles();
 }
 
 }  // namespace vantor

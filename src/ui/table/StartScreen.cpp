@@ -1,7 +1,8 @@
+#include "StartScreen.h"
+
 #include <QPainter>
 
 #include "LanguageTables.h"
-#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 
@@ -75,21 +76,37 @@ QImage StartPicture(QSize client, const QString& title, int letters, int glow) {
 
 }  // namespace
 
-void MainWindow::DrawStartScreen() {
+StartScreen::StartScreen(QWidget* parent, const WindowLook& look)
+    : QWidget(parent), picture_(new PictureBox(this, look.BackgroundImage())) {
+  setObjectName("StartScreen");
+  picture_->setObjectName("StartPicture");
+  connect(picture_, &PictureBox::MouseUp, this, [this](QMouseEvent*) { emit Left(); });
+}
+
+void StartScreen::Tick() {
+  ++frame_;
+  Draw();
+}
+
+void StartScreen::Redraw() {
+  shownKey_ = -1;
+  Draw();
+}
+
+void StartScreen::Draw() {
   // The letters come one by one; then a light runs along the title.
   const QString title = QString::fromUtf8(CapitalTitleText(CurrentLanguage()));
   const int length = static_cast<int>(title.size());
   const int letters = std::min(length, frame_ / TicksPerLetter + 1);
   const int glow = letters < length ? -1 : (frame_ / TicksPerLetter) % (length + 4);
   const int key = letters * 100 + glow;
-  if (key == startShownKey_ && startPicture_->isVisible()) return;
-  startShownKey_ = key;
-  startPicture_->Place(rect());
-  startPicture_->show();
-  startPicture_->raise();
-  QPainter painter(&startPicture_->Canvas());
+  if (key == shownKey_ && picture_->isVisible()) return;
+  shownKey_ = key;
+  picture_->Place(rect());
+  picture_->show();
+  QPainter painter(&picture_->Canvas());
   painter.drawImage(0, 0, StartPicture(size(), title, letters, glow));
-  startPicture_->update();
+  picture_->update();
 }
 
 }  // namespace vantor

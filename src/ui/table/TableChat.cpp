@@ -5,10 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "MainWindow.h"
+#include "GameDriver.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "TableGeometry.h"
+#include "TableScreen.h"
 #include "TextDrawing.h"
 #include "WindowFont.h"
 
@@ -20,7 +21,7 @@ constexpr int LineRoom = 85;  // the widest line the strip shows, in base units
 
 }  // namespace
 
-void MainWindow::CreateChatControls() {
+void TableScreen::CreateChatControls() {
   chatLine_ = new QLineEdit(this);
   chatLine_->setObjectName("ChatLine");
   chatLine_->setMaxLength(ChatLimit);
@@ -33,10 +34,10 @@ void MainWindow::CreateChatControls() {
   sendChatButton_->setAutoDefault(false);
   sendChatButton_->hide();
   sendChatButton_->installEventFilter(this);
-  connect(sendChatButton_, &QPushButton::clicked, this, &MainWindow::SendChatLine);
+  connect(sendChatButton_, &QPushButton::clicked, this, &TableScreen::SendChatLine);
 }
 
-void MainWindow::PlaceChatControls() {
+void TableScreen::PlaceChatControls() {
   const QRect area = Place(geometry::MessageArea);
   const int side = scale_.ScaleSize(ButtonSide);
   const int below = area.bottom() + 1 + scale_.ScaleSize(1);
@@ -50,29 +51,21 @@ void MainWindow::PlaceChatControls() {
   sendChatButton_->show();
 }
 
-// A game against the computer echoes the line in its own strip; at a LAN
-// table chat works while the session allows it.
-void MainWindow::ApplyChatControls() {
-  const LanSession* lan = Lan();
-  const bool enabled = lan != nullptr ? lan->ChatEnabled() : AgainstComputer(table_.Seating);
+void TableScreen::ApplyChatControls() {
+  const bool enabled = driver_.ChatEnabled();
   chatLine_->setEnabled(enabled);
   sendChatButton_->setEnabled(enabled);
 }
 
-void MainWindow::SendChatLine() {
+void TableScreen::SendChatLine() {
   const QString text = chatLine_->text();
   if (text.isEmpty()) return;
-  if (LanSession* lan = Lan()) {
-    lan->SendChat(text.toStdString());
-  } else {
-    localChat_.ShowChatLine(OwnNumber(table_.Seating), text.toStdString());
-    DrawChatStrip();
-  }
+  driver_.SendChat(text.toStdString());
   chatLine_->clear();
-  setFocus();
+  window()->setFocus();
 }
 
-void MainWindow::DrawChatStrip() {
+void TableScreen::DrawChatStrip() {
   messageArea_->RepaintFromBackground();
   QPainter painter(&messageArea_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -90,8 +83,7 @@ void MainWindow::DrawChatStrip() {
     return metrics.horizontalAdvance(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   };
-  const LanSession* lan = Lan();
-  const std::vector<ChatLine>& lines = lan != nullptr ? lan->Chat().Lines() : localChat_.Lines();
+  const std::vector<ChatLine>& lines = driver_.ChatLines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     painter.setPen(QColor::fromRgb(ChatColour(lines[i].Sender)));
     const std::string shown = FitChatLine(lines[i].Text, width, scale_.ScaleSize(LineRoom));
@@ -101,7 +93,7 @@ void MainWindow::DrawChatStrip() {
   messageArea_->update();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TableScreen::eventFilter(QObject* watched, QEvent* event) {
   if (watched == chatLine_ && event->type() == QEvent::KeyPress) {
     // Enter sends the line and goes no further: on the table it would press "To Begin" or "Ok".
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -119,7 +111,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool MainWindow::ChatButtonKey(QKeyEvent* event) {
+bool TableScreen::ChatButtonKey(QKeyEvent* event) {
   const QString typed = event->text();
   if (typed.size() != 1 || !typed[0].isDigit()) return false;
   if (hiddenHands_.Digit(typed[0].toLatin1(), table_.Seating) && table_.State.GameRunning) {

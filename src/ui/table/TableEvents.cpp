@@ -3,14 +3,15 @@
 #include <QThread>
 
 #include "CursorSet.h"
+#include "GameDriver.h"
 #include "Hand.h"
 #include "HandSpread.h"
-#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "Salute.h"
 #include "Scoring.h"
 #include "Sound.h"
+#include "TableScreen.h"
 #include "TableSounds.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
@@ -28,15 +29,17 @@ int BidSum(const TableState& state, int team) {
 
 }  // namespace
 
-void MainWindow::TableOpened() {
+void TableScreen::TableOpened() {
   PlayMelody(false);
-  ChooseDealBack();
-  LayoutTable();
+  look_.ChooseDealBack();
+  emit Opened();
+  show();
+  Layout();
   for (int seat = 1; seat <= SeatCount; ++seat) speechBubbles_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);
 }
 
-void MainWindow::HandDealt() {
+void TableScreen::HandDealt() {
   const TableState& state = table_.State;
   for (int seat = 1; seat <= SeatCount; ++seat) {
     DrawHand(seat, false);
@@ -53,14 +56,14 @@ void MainWindow::HandDealt() {
                             " / " + (table_.Seating.TournamentMode ? "1" : "20"));
 }
 
-void MainWindow::BidShown(SeatIndex seat) {
+void TableScreen::BidShown(SeatIndex seat) {
   const TableState& state = table_.State;
   const bool first = seat == state.FirstBidder;
   DrawSpeechBubble(seat, UiText(texts::ITake) + " " + QString::number(state.Bids[seat]), 'b', first,
                    first);
 }
 
-void MainWindow::DrawBoardsWithBids(bool redraw) {
+void TableScreen::DrawBoardsWithBids(bool redraw) {
   const TableState& state = table_.State;
   for (int board = 1; board <= 2; ++board) {
     DrawScoreBoard(board, redraw ? state.TeamScore[board] : KeepField, redraw, BidSum(state, board),
@@ -68,9 +71,9 @@ void MainWindow::DrawBoardsWithBids(bool redraw) {
   }
 }
 
-void MainWindow::BidSumsShown() { DrawBoardsWithBids(false); }
+void TableScreen::BidSumsShown() { DrawBoardsWithBids(false); }
 
-void MainWindow::CardPlayed(SeatIndex seat, int slot, int position) {
+void TableScreen::CardPlayed(SeatIndex seat, int slot, int position) {
   const CardCode card = table_.State.TrickCards[position];
   if (settings_.FlyingCards) {
     FlyPlayedCard(seat, slot, card);
@@ -80,7 +83,7 @@ void MainWindow::CardPlayed(SeatIndex seat, int slot, int position) {
   DrawHand(seat, false);
 }
 
-void MainWindow::DrawBidBubbles(SeatIndex pointer) {
+void TableScreen::DrawBidBubbles(SeatIndex pointer) {
   const TableState& state = table_.State;
   for (int seat = 1; seat <= SeatCount; ++seat) {
     // A nil bidder who has taken a trick is shown in red.
@@ -90,12 +93,12 @@ void MainWindow::DrawBidBubbles(SeatIndex pointer) {
   }
 }
 
-void MainWindow::TrickDecided() {
+void TableScreen::TrickDecided() {
   DrawBoardsWithBids(false);
   DrawBidBubbles(table_.State.Leader);
 }
 
-void MainWindow::TrickCollected(SeatIndex winner) {
+void TableScreen::TrickCollected(SeatIndex winner) {
   if (settings_.FlyingCards) {
     SweepTrickOff(winner);
   } else {
@@ -103,16 +106,16 @@ void MainWindow::TrickCollected(SeatIndex winner) {
   }
 }
 
-void MainWindow::HandScored(const HandScore& score) {
+void TableScreen::HandScored(const HandScore& score) {
   DrawScoreTable(score);
   DrawBoardsWithBids(true);
 }
 
-void MainWindow::AllHandsShown() {
+void TableScreen::AllHandsShown() {
   for (int seat = 1; seat <= SeatCount; ++seat) DrawHand(seat, true);
 }
 
-void MainWindow::DrawScoreTable(const HandScore& score) {
+void TableScreen::DrawScoreTable(const HandScore& score) {
   RestoreCentreCell(0);
   QPainter painter(&trickArea_->Canvas());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -155,10 +158,10 @@ void MainWindow::DrawScoreTable(const HandScore& score) {
   trickArea_->update();
 }
 
-void MainWindow::HandMouseUp(QMouseEvent* event) {
-  TableState& state = table_.State;
+void TableScreen::HandMouseUp(QMouseEvent* event) {
+  const TableState& state = table_.State;
   if (!state.GameRunning) return;
-  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
+  const int slot = CardUnderMouse(handPositions_[3], look_.CardSize().width(), state.Hands[4],
                                   event->position().toPoint().x());
   if (slot == 0) return;
   if (event->button() == Qt::RightButton) {
@@ -169,25 +172,24 @@ void MainWindow::HandMouseUp(QMouseEvent* event) {
   if (settings_.SaluteCards && PersonMayPlay(slot)) {
     PlaySalute(this, handBoxes_[3]->mapTo(this, event->position().toPoint()));
   }
-  PersonPlays(table_, GameEffects(), slot);
-  ApplyControls();
+  driver_.PlayCard(slot);
   HandMouseMove(event);
 }
 
-bool MainWindow::PersonMayPlay(int slot) const {
+bool TableScreen::PersonMayPlay(int slot) const {
   const TableState& state = table_.State;
   return state.GameRunning && state.Phase == Phase::PersonPlays && slot != 0 &&
          IllegalCard(state, 4, slot) == Illegal::None;
 }
 
-void MainWindow::HandMouseMove(QMouseEvent* event) {
+void TableScreen::HandMouseMove(QMouseEvent* event) {
   const TableState& state = table_.State;
-  const int slot = CardUnderMouse(handPositions_[3], cardSize_.width(), state.Hands[4],
+  const int slot = CardUnderMouse(handPositions_[3], look_.CardSize().width(), state.Hands[4],
                                   event->position().toPoint().x());
   handBoxes_[3]->setCursor(RoleCursor(PersonMayPlay(slot) ? CursorRole::Hand : CursorRole::Arrow));
 }
 
-void MainWindow::TrickAreaMouseUp(QMouseEvent* event) {
+void TableScreen::TrickAreaMouseUp(QMouseEvent* event) {
   const TableState& state = table_.State;
   if (!state.GameRunning || event->button() != Qt::LeftButton) return;
   for (int position = 1; position <= 4; ++position) {
@@ -200,7 +202,7 @@ void MainWindow::TrickAreaMouseUp(QMouseEvent* event) {
   }
 }
 
-void MainWindow::Wait(int ms) {
+void TableScreen::Wait(int ms) {
   // The game blocks here by design: what changed is shown, then nothing else runs.
   repaint();
   QThread::msleep(static_cast<unsigned long>(ms));

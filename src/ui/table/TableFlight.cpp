@@ -4,27 +4,27 @@
 
 #include "CardFlight.h"
 #include "FlightOverlay.h"
-#include "MainWindow.h"
 #include "PictureBox.h"
 #include "TableGeometry.h"
+#include "TableScreen.h"
 #include "TrickPlay.h"
 
 namespace vantor {
 
-void MainWindow::CreateFlight() {
+void TableScreen::CreateFlight() {
   flightOverlay_ = new FlightOverlay(this);
-  flightCards_ = std::make_unique<TableFlightCards>(cards_);
+  flightCards_ = std::make_unique<TableFlightCards>(look_.Cards());
   cardFlight_ = std::make_unique<CardFlight>(*flightOverlay_, *flightCards_,
                                              [this] { return settings_.GameSpeed; });
 }
 
-void MainWindow::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
+void TableScreen::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
   const PictureBox* hand = handBoxes_[seat - 1];
   // The person's card leaves from where he clicked it, the others' from the middle of their hands.
   const std::vector<int>& positions = handPositions_[seat - 1];
   const int left = seat == 4 && slot >= 1 && slot <= static_cast<int>(positions.size())
                        ? positions[slot - 1]
-                       : (hand->width() - cardSize_.width()) / 2;
+                       : (hand->width() - look_.CardSize().width()) / 2;
   const QPoint from = hand->pos() + QPoint(left, 0);
   DrawHand(seat, false);
   const QPoint to = trickArea_->pos() + CentreCell(seat).topLeft();
@@ -33,16 +33,16 @@ void MainWindow::FlyPlayedCard(SeatIndex seat, int slot, CardCode card) {
   repaint();
 }
 
-void MainWindow::SweepTrickOff(SeatIndex winner) {
+void TableScreen::SweepTrickOff(SeatIndex winner) {
   const TableState& state = table_.State;
   // Off the winner's edge, level with the middle of his hand.
   const QRect hand = handBoxes_[winner - 1]->geometry();
-  const QPoint middle(hand.center().x() - cardSize_.width() / 2, hand.top());
+  const QPoint middle(hand.center().x() - look_.CardSize().width() / 2, hand.top());
   QPoint end;
   switch (winner) {
-    case 1: end = QPoint(-cardSize_.width(), middle.y()); break;
-    case 2: end = QPoint(middle.x(), -cardSize_.height()); break;
-    case 3: end = QPoint(width() + cardSize_.width(), middle.y()); break;
+    case 1: end = QPoint(-look_.CardSize().width(), middle.y()); break;
+    case 2: end = QPoint(middle.x(), -look_.CardSize().height()); break;
+    case 3: end = QPoint(width() + look_.CardSize().width(), middle.y()); break;
     default: end = QPoint(middle.x(), height()); break;
   }
   std::array<SweepCard, 4> trick;

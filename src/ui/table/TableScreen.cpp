@@ -1,15 +1,25 @@
+#include "TableScreen.h"
+
 #include <QLineEdit>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "BidDialog.h"
+#include "CardFlight.h"
+#include "GameDriver.h"
+#include "GameEnd.h"
+#include "GameInfoDialog.h"
+#include "GameSounds.h"
+#include "HandFlow.h"
 #include "HandSpread.h"
-#include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "SkinButton.h"
+#include "TableFlight.h"
 #include "TableGeometry.h"
+#include "TableSounds.h"
 #include "TextDrawing.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -17,33 +27,43 @@
 namespace vantor {
 namespace {
 
-// The pieces of the score board kept for erasing one field, in base units.
-constexpr QRect PointsField{15, 15, 120, 31};
-constexpr QRect TricksField{55, 50, 45, 31};
-constexpr QRect BidField{105, 50, 35, 31};
-constexpr int BoardWidth = 155;
-// The code that draws the back of the current deck.
-constexpr CardCode CardBack{'0', '0'};
-
 QRect BaseRect(const geometry::Edges& edges) {
   return QRect(edges.Left, edges.Top, edges.Right - edges.Left, edges.Bottom - edges.Top);
 }
 
-QString BubblePicture(char colour) {
-  switch (colour) {
-    case 'b': return "SPBlue";
-    case 'g': return "SPGreen";
-    case 'r': return "SPRed";
-    case 'o': return "SPFiolet";
-    default: return "SPYellow";
+QString ActionCaptionText(ActionCaption caption) {
+  switch (caption) {
+    case ActionCaption::ToBegin: return UiText(texts::ToBegin);
+    case ActionCaption::Ok: return UiText(texts::Ok);
+    case ActionCaption::NextGame: return UiText(texts::NextGame);
   }
+  return {};
 }
 
 }  // namespace
 
-void MainWindow::CreateTableControls() {
+TableScreen::TableScreen(QWidget* parent, Settings& settings, WindowLook& look, GameDriver& driver)
+    : QWidget(parent),
+      settings_(settings),
+      look_(look),
+      scale_(look.Scale()),
+      driver_(driver),
+      table_(driver.GameTable()) {
+  setObjectName("TableScreen");
+  CreateControls();
+  CreateChatControls();
+  CreateFlight();
+  bidDialog_ = new BidDialog(this);
+  connect(bidDialog_, &BidDialog::BidChosen, this, &TableScreen::HumanBidChosen);
+  connect(&driver_, &GameDriver::ControlsChanged, this, &TableScreen::ApplyControls);
+  connect(&driver_, &GameDriver::ChatStripChanged, this, &TableScreen::DrawChatStrip);
+}
+
+TableScreen::~TableScreen() = default;
+
+void TableScreen::CreateControls() {
   auto box = [this](const QString& name) {
-    auto* picture = new PictureBox(this, &background_);
+    auto* picture = new PictureBox(this, look_.BackgroundImage());
     picture->setObjectName(name);
     picture->setContextMenuPolicy(Qt::NoContextMenu);
     picture->hide();
@@ -56,13 +76,13 @@ void MainWindow::CreateTableControls() {
     speechBubbles_[seat - 1] = box(QString("SpeechBubble%1").arg(seat));
   }
   handBoxes_[3]->setMouseTracking(true);
-  connect(handBoxes_[3], &PictureBox::MouseUp, this, &MainWindow::HandMouseUp);
-  connect(handBoxes_[3], &PictureBox::MouseMove, this, &MainWindow::HandMouseMove);
+  connect(handBoxes_[3], &PictureBox::MouseUp, this, &TableScreen::HandMouseUp);
+  connect(handBoxes_[3], &PictureBox::MouseMove, this, &TableScreen::HandMouseMove);
   scoreBoards_[0] = box("ScoreBoard1");
   scoreBoards_[1] = box("ScoreBoard2");
   trickArea_ = box("TrickArea");
   trickArea_->setContextMenuPolicy(Qt::PreventContextMenu);
-  connect(trickArea_, &PictureBox::MouseUp, this, &MainWindow::TrickAreaMouseUp);
+  connect(trickArea_, &PictureBox::MouseUp, this, &TableScreen::TrickAreaMouseUp);
   roundCounter_ = box("RoundCounter");
   messageArea_ = box("MessageArea");
 
@@ -76,22 +96,14 @@ void MainWindow::CreateTableControls() {
   };
   actionButton_ = command("ActionButton");
   exitButton_ = command("ExitButton");
-  connect(actionButton_, &QPushButton::clicked, this, &MainWindow::ActionButtonClick);
-  connect(exitButton_, &QPushButton::clicked, this, &MainWindow::ExitButtonClick);
+  connect(actionButton_, &QPushButton::clicked, &driver_, &GameDriver::PressAction);
+  connect(exitButton_, &QPushButton::clicked, &driver_, &GameDriver::PressExit);
 }
 
-void MainWindow::LayoutTable() {
-  if (settings_.PackTableScreen != backgroundDesign_) LoadBackground(settings_.PackTableScreen);
-  for (QWidget* menu : std::initializer_list<QWidget*>{
-           titlePicture_, captionLogo_, clubLabel_, leftCandles_, rightCandles_, menuAnimations_[0],
-           menuAnimations_[1], clocks_[0], clocks_[1], newPlayerButton_, clubHeader_, topTenButton_,
-           historyButton_, optionsButton_, modeButton_, quitButton_}) {
-    menu->hide();
-  }
-  for (SkinButton* profile : profileButtons_) profile->hide();
-  clockPictures_.clear();
-  for (QMovie* movie : menuMovies_) {
-    if (movie != nullptr) movie->setPaused(true);
+void TableScreen::Layout() {
+  if (settings_.PackTableScreen != look_.BackgroundDesign()) {
+    look_.LoadBackground(settings_.PackTableScreen, size());
+    parentWidget()->update();
   }
 
   const bool pack = settings_.PackTableScreen;
@@ -109,7 +121,7 @@ void MainWindow::LayoutTable() {
 
   for (int seat = 1; seat <= SeatCount; ++seat) {
     QRect hand = Place(BaseRect(geometry::HandBoxOf(seat)));
-    hand.setHeight(cardSize_.height());
+    hand.setHeight(look_.CardSize().height());
     handBoxes_[seat - 1]->Place(hand);
     speechBubbles_[seat - 1]->Place(Place(BaseRect(geometry::SpeechBubbleOf(seat))));
     handPositions_[seat - 1].clear();
@@ -127,7 +139,7 @@ void MainWindow::LayoutTable() {
   PlaceChatControls();
 }
 
-void MainWindow::HideTable() {
+void TableScreen::HideTable() {
   actionButton_->hide();
   exitButton_->hide();
   for (PictureBox* control : handBoxes_) control->hide();
@@ -137,167 +149,61 @@ void MainWindow::HideTable() {
     control->hide();
   chatLine_->hide();
   sendChatButton_->hide();
-  tickTimer_.setInterval(20);
 }
 
-void MainWindow::DrawHand(SeatIndex seat, bool reveal) {
-  PictureBox* box = handBoxes_[seat - 1];
-  box->RepaintFromBackground();
-  const TableState& state = table_.State;
-  const int count = state.CardsLeft[seat];
-  handPositions_[seat - 1] = SpreadHand(0, box->width(), count, cardSize_.width());
-  const bool peek = seat <= 2 && hiddenHands_.HandsShown(table_.Seating);
-  const bool faceUp = seat == 4 || reveal || peek;
-  QPainter painter(&box->Canvas());
-  for (int slot = 1; slot <= count; ++slot) {
-    cards_.DrawCard(painter, handPositions_[seat - 1][slot - 1], 0,
-                    faceUp ? state.Hands[seat][slot] : CardBack);
-  }
-  box->update();
+void TableScreen::ApplyLanguage() { exitButton_->setText(UiText(texts::ExitToMenu)); }
+
+// The action and exit buttons show what the hand flow has decided.
+void TableScreen::ApplyControls() {
+  const TableControls& controls = table_.Controls;
+  actionButton_->setVisible(controls.Visible);
+  exitButton_->setVisible(controls.Visible);
+  actionButton_->setText(ActionCaptionText(controls.Action));
+  actionButton_->setEnabled(controls.ActionEnabled);
+  exitButton_->setEnabled(controls.ExitEnabled);
+  ApplyChatControls();
 }
 
-void MainWindow::DrawSpeechBubble(SeatIndex seat, const QString& text, char colour,
-                                  bool firstBidder, bool pointer) {
-  PictureBox* box = speechBubbles_[seat - 1];
-  box->RepaintFromBackground();
-  const QString shown = QString(text).remove(QRegularExpression(" +$"));
-  if (shown.isEmpty()) return;
-  QPainter painter(&box->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage plate =
-      pictures::ProgramPicture(BubblePicture(colour) + (scale_.BigPictures() ? "B" : ""));
-  if (!plate.isNull()) painter.drawImage(box->rect(), plate);
-
-  // The largest of 18, 16 and 14 that fits the plate, never smaller.
-  int size = 18;
-  for (const int candidate : {18, 16, 14}) {
-    size = candidate;
-    painter.setFont(SlotFont("serif", scale_.ScaleSize(candidate), true));
-    if (painter.fontMetrics().horizontalAdvance(shown) <= scale_.ScaleSize(150)) break;
-  }
-  painter.setFont(SlotFont("serif", scale_.ScaleSize(size), true));
-  painter.setPen(Qt::white);
-  const int top = (box->height() - painter.fontMetrics().height()) / 2;
-  DrawCentred(painter, shown, 0, box->width(), top);
-
-  if (pointer) {
-    const QImage hand = pictures::ProgramPicture("Hand_Right");
-    if (!hand.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(10), 0, scale_.ScaleSize(30), scale_.ScaleSize(20)),
-                        hand);
-    }
-  }
-  if (firstBidder) {
-    const QImage circle = pictures::ProgramPicture("Circle");
-    const QImage star = pictures::ProgramPicture("ZvezdaBSm");
-    if (!circle.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(133), 0, scale_.ScaleSize(20), scale_.ScaleSize(20)),
-                        circle);
-    }
-    if (!star.isNull()) {
-      painter.drawImage(QRect(scale_.ScaleSize(136), scale_.ScaleSize(3), scale_.ScaleSize(13),
-                              scale_.ScaleSize(13)),
-                        star);
-    }
-  }
-  box->update();
-}
-
-void MainWindow::DrawScoreBoard(int board, int points, bool redraw, int bid, int tricks) {
-  PictureBox* box = scoreBoards_[board - 1];
-  const QImage picture = pictures::ProgramPicture(scale_.BigPictures() ? "TabloBg" : "TabloSm");
-  if (redraw) box->RepaintFromBackground();
-  QPainter painter(&box->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  if (redraw) {
-    if (!picture.isNull()) painter.drawImage(box->rect(), picture);
-  }
-  // A field is erased by drawing its piece of the board picture back.
-  auto erase = [&](const QRect& field) {
-    const QRect scaled(scale_.ScaleSize(field.x()), scale_.ScaleSize(field.y()),
-                       scale_.ScaleSize(field.width()), scale_.ScaleSize(field.height()));
-    box->RestoreRect(painter, scaled);
-    if (!picture.isNull()) {
-      const double fx = static_cast<double>(picture.width()) / box->width();
-      const double fy = static_cast<double>(picture.height()) / box->height();
-      painter.drawImage(
-          scaled, picture,
-          QRectF(scaled.x() * fx, scaled.y() * fy, scaled.width() * fx, scaled.height() * fy));
-    }
-  };
-  const int width = scale_.ScaleSize(BoardWidth);
-  if (points != KeepField) {
-    erase(PointsField);
-    if (points != EraseField) {
-      QString text = points > 0 ? "+" + QString::number(points) : QString::number(points);
-      text += " / " + QString::number(table_.State.TeamBags[board]);
-      painter.setFont(SlotFont("decor", scale_.ScaleSize(26)));
-      painter.setPen(Qt::red);
-      DrawCentred(painter, text, 0, width, scale_.ScaleSize(17));
-    }
-  }
-  if (tricks != KeepField) {
-    erase(TricksField);
-    if (tricks != EraseField) {
-      painter.setFont(SlotFont("decor", scale_.ScaleSize(18)));
-      painter.setPen(QColor(128, 0, 0));
-      DrawCentred(painter, QString::number(tricks), 0, width, scale_.ScaleSize(56));
-    }
-  }
-  if (bid != KeepField) {
-    erase(BidField);
-    if (bid != EraseField) {
-      painter.setFont(SlotFont("decor", scale_.ScaleSize(24), true));
-      painter.setPen(QColor(0, 0, 128));
-      DrawCentred(painter, QString::number(bid), scale_.ScaleSize(105), scale_.ScaleSize(141),
-                  scale_.ScaleSize(53));
-    }
-  }
-  box->update();
-}
-
-void MainWindow::DrawRoundCounter() {
-  roundCounter_->RepaintFromBackground();
-  QPainter painter(&roundCounter_->Canvas());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QImage frame = pictures::ProgramPicture(scale_.BigPictures() ? "RamkaBBBg" : "RamkaBBSm");
-  if (!frame.isNull()) {
-    if (scale_.BigPictures()) {
-      painter.drawImage(roundCounter_->rect(), frame);
-    } else {
-      painter.drawImage(0, 0, frame);
-    }
-  }
-  painter.setFont(SlotFont("decor", scale_.ScaleSize(28)));
-  painter.setPen(Qt::blue);
-  const QString text = UiText(texts::Round) + " " + QString::number(table_.State.HandNo & 0xFF);
-  DrawCentred(painter, text, 0, roundCounter_->width(), scale_.ScaleSize(15));
-  roundCounter_->update();
-}
-
-QRect MainWindow::CentreCell(SeatIndex seat) const {
-  const QPoint offset = geometry::PlayedCardOf(seat);
-  // The big cards are a little larger than twice the small ones: keep them inside the centre.
-  const int x = std::min(scale_.ScaleSize(offset.x()), trickArea_->width() - cardSize_.width());
-  const int y = std::min(scale_.ScaleSize(offset.y()), trickArea_->height() - cardSize_.height());
-  return QRect(x, y, cardSize_.width(), cardSize_.height());
-}
-
-void MainWindow::RestoreCentreCell(int n) {
-  if (n == 0) {
-    trickArea_->RepaintFromBackground();
+bool TableScreen::PressDefaultButton() {
+  if (actionButton_->isVisible() && actionButton_->isEnabled()) {
+    actionButton_->click();
+  } else if (exitButton_->isVisible() && exitButton_->isEnabled()) {
+    exitButton_->click();
   } else {
-    trickArea_->RestoreRect(CentreCell(n));
+    return false;
   }
+  return true;
 }
 
-void MainWindow::DrawPlayedCard(SeatIndex seat, CardCode card) {
-  const QRect cell = CentreCell(seat);
-  trickArea_->RestoreRect(cell);
-  QPainter painter(&trickArea_->Canvas());
-  cards_.DrawCard(painter, cell.x(), cell.y(), card);
-  trickArea_->update(cell);
+void TableScreen::HumanBidChosen(int bid) {
+  if (driver_.Bid(bid)) CloseBidDialog();
+}
+
+void TableScreen::CloseBidDialog() {
+  bidDialog_->SetDialogMayClose(true);
+  bidDialog_->close();
+}
+
+void TableScreen::ShowBidDialog() {
+  bidDialog_->Prepare(table_.State.Bids[2], false);
+  bidDialog_->show();
+  bidDialog_->raise();
+  bidDialog_->activateWindow();
+}
+
+void TableScreen::ShowGameInfo() {
+  const GameInfo count = FillGameInfo(table_.State, table_.Seating, table_.Player.Rating);
+  GameInfoDialog form(this, QString::fromStdString(table_.Player.Name), count, scale_.S);
+  form.exec();
+}
+
+void TableScreen::PlaySound(GameSound sound, bool wait) {
+  PlayTableSound(GameSoundName(sound), wait);
+}
+
+void TableScreen::ReturnedToMenu() {
+  if (bidDialog_->isVisible()) CloseBidDialog();
+  HideTable();
 }
 
 }  // namespace vantor

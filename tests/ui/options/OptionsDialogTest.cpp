@@ -53,32 +53,30 @@ TEST_P(Switches, TakeEffectAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     General, Switches,
-    ::testing::Values(Switch{"CheckBoxSound", [] { return CurrentSettings().Sound; },
-                             [](OptionsFixture&) { return !SoundOn(); }},
-                      Switch{"CheckBoxMusic", [] { return CurrentSettings().Music; }, {}},
-                      Switch{"CheckBoxGif", [] { return CurrentSettings().GifAnimation; },
-                             [](OptionsFixture& f) {
-                               // The options animation stands still on its frame 35.
-                               QMovie* movie =
-                                   f.Dialog->findChild<QLabel*>("OptionsAnimation")->movie();
-                               return movie->state() == QMovie::Paused &&
-                                      movie->currentFrameNumber() == 35;
-                             }},
-                      Switch{"CheckBoxFly", [] { return CurrentSettings().FlyingCards; }, {}},
-                      Switch{
-                          "CheckBoxCursor", [] { return CurrentSettings().OwnCursors; },
-                          [](OptionsFixture& f) {
-                            return f.Dialog->findChild<SkinButton*>("ButtonOk")->cursor().shape() ==
-                                   Qt::PointingHandCursor;
-                          }},
-                      Switch{"CheckBoxNewButtons", [] { return CurrentSettings().NewButtons; },
-                             [](OptionsFixture& f) {
-                               return f.Dialog->findChild<SkinButton*>("ButtonOk")->NewLook() &&
-                                      f.Form.findChild<SkinButton*>("OptionsButton")->NewLook();
-                             }},
-                      Switch{"CheckBoxMultiplayer", [] { return CurrentSettings().LanMode; }, {}},
-                      Switch{"CheckBoxShowCards", [] { return CurrentSettings().ShowCardsAtEnd; },
-                             [](OptionsFixture& f) { return !f.Form.GameTable().ShowCardsAtEnd; }}),
+    ::testing::Values(
+        Switch{"CheckBoxSound", [] { return CurrentSettings().Sound; },
+               [](OptionsFixture&) { return !SoundOn(); }},
+        Switch{"CheckBoxMusic", [] { return CurrentSettings().Music; }, {}},
+        Switch{"CheckBoxGif", [] { return CurrentSettings().GifAnimation; },
+               [](OptionsFixture& f) {
+                 // The options animation stands still on its frame 35.
+                 QMovie* movie = f.Dialog->findChild<QLabel*>("OptionsAnimation")->movie();
+                 return movie->state() == QMovie::Paused && movie->currentFrameNumber() == 35;
+               }},
+        Switch{"CheckBoxFly", [] { return CurrentSettings().FlyingCards; }, {}},
+        Switch{"CheckBoxCursor", [] { return CurrentSettings().OwnCursors; },
+               [](OptionsFixture& f) {
+                 return f.Dialog->findChild<SkinButton*>("ButtonOk")->cursor().shape() ==
+                        Qt::PointingHandCursor;
+               }},
+        Switch{"CheckBoxNewButtons", [] { return CurrentSettings().NewButtons; },
+               [](OptionsFixture& f) {
+                 return f.Dialog->findChild<SkinButton*>("ButtonOk")->NewLook() &&
+                        f.Form.findChild<SkinButton*>("OptionsButton")->NewLook();
+               }},
+        Switch{"CheckBoxMultiplayer", [] { return CurrentSettings().LanMode; }, {}},
+        Switch{"CheckBoxShowCards", [] { return CurrentSettings().ShowCardsAtEnd; },
+               [](OptionsFixture& f) { return !f.Form.Driver().GameTable().ShowCardsAtEnd; }}),
     [](const auto& info) { return std::string(info.param.Name).substr(8); });
 
 TEST_F(OptionsDialog, LanguageChangesTheDialogAndTheWindowAtOnce) {

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "GameDriver.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
 #include "OptionsDialog.h"
 #include "PackFolder.h"
 #include "Settings.h"
 #include "Sound.h"
+#include "TableScreen.h"
 #include "TableSounds.h"
 #include "TextCatalogue.h"
 

@@ -15,6 +15,7 @@
 #include "ClubFiles.h"
 #include "ComputerBid.h"
 #include "CycleEndWindow.h"
+#include "GameDriver.h"
 #include "GameEnd.h"
 #include "GameInfoDialog.h"
 #include "History.h"
@@ -27,6 +28,7 @@
 #include "QtPrinters.h"
 #include "SkinButton.h"
 #include "Sound.h"
+#include "TableScreen.h"
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
@@ -47,12 +49,6 @@ void StartAtTheBrink(Table& table) {
   table.State.TeamScore[2] = 499;
 }
 
-// The window without its fixed pauses, so that twenty games take seconds.
-class QuickForm : public MainWindow {
- public:
-  void Wait(int) override {}
-};
-
 // A player's games through the window: the login window, the table, the
 // game's end and the windows it opens, each answered as a person would.
 class PlayerGamesTest : public testing::Test {
@@ -62,7 +58,9 @@ class PlayerGamesTest : public testing::Test {
     CurrentSettings().FlyingCards = false;
     SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
-    form.SetShuffleSeeds([this] { return seed++; });
+    form.Driver().SetShuffleSeeds([this] { return seed++; });
+    // Without the table's fixed pauses twenty games take seconds.
+    form.Driver().SetWaiting([](int) {});
     answerer.setInterval(5);
     QObject::connect(&answerer, &QTimer::timeout, [this] { AnswerModalWindow(); });
     answerer.start();
@@ -74,7 +72,7 @@ class PlayerGamesTest : public testing::Test {
     CurrentSettings() = saved;
   }
 
-  const TableState& State() const { return form.GameTable().State; }
+  const TableState& State() const { return form.Driver().GameTable().State; }
   SkinButton* MenuButton(const char* name) { return form.findChild<SkinButton*>(name); }
 
   void AnswerModalWindow() {
@@ -104,16 +102,17 @@ class PlayerGamesTest : public testing::Test {
   void PlayToTheMenu() {
     int step = 0;
     for (; step < StepLimit && State().GameRunning; ++step) {
-      if (form.ExitButton()->isVisible() && form.ExitButton()->isEnabled()) {
-        form.ExitButton()->click();
-      } else if (form.ActionButton()->isEnabled()) {
-        form.ActionButton()->click();
-      } else if (form.BidWindow()->isVisible()) {
+      if (form.TableView().ExitButton()->isVisible() &&
+          form.TableView().ExitButton()->isEnabled()) {
+        form.TableView().ExitButton()->click();
+      } else if (form.TableView().ActionButton()->isEnabled()) {
+        form.TableView().ActionButton()->click();
+      } else if (form.TableView().BidWindow()->isVisible()) {
         testing_support::BidAsComputer(form);
       } else if (State().Phase == Phase::PersonPlays) {
         testing_support::ClickCard(form, ChooseCard(State(), 4).Slot);
       } else {
-        form.OnTick();
+        form.Driver().OnTick();
       }
     }
     ASSERT_LT(step, StepLimit) << "the game did not end";
@@ -130,7 +129,7 @@ class PlayerGamesTest : public testing::Test {
   ClubFolder folder{{Profile("Anna", 3.0, 7, 120, "ab")}};
   NoticeWatch notices;
   Settings saved;
-  QuickForm form;
+  MainWindow form;
   QTimer answerer;
   std::uint32_t seed = 1;
   QString loginName;
@@ -141,7 +140,7 @@ class PlayerGamesTest : public testing::Test {
 };
 
 TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
-  form.SetGameStartHook(&StartAtTheBrink);
+  form.Driver().SetGameStartHook(&StartAtTheBrink);
   loginName = "Cyclist";
   loginPassword = "pw";
   int cycleScore = 0;
@@ -160,7 +159,7 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
     ASSERT_NO_FATAL_FAILURE(PlayToTheMenu());
     cycleScore += State().GameResult;
     rating = RatingAfter(game, State().GameResult, rating);
-    ASSERT_TRUE(form.GameTable().MenuUp);
+    ASSERT_TRUE(form.Driver().GameTable().MenuUp);
     EXPECT_EQ(endOfCycleShown.size(), game == CycleLength ? 1u : 0u);
     EXPECT_EQ(worldResultOffered.size(), game == CycleLength ? 1u : 0u);
   }
@@ -196,7 +195,7 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
 }
 
 TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
-  form.SetGameStartHook(&StartAtTheBrink);
+  form.Driver().SetGameStartHook(&StartAtTheBrink);
   loginPassword = "ab";
   MenuButton("ProfileButton1")->click();
   ASSERT_TRUE(State().GameRunning);
@@ -206,7 +205,7 @@ TEST_F(PlayerGamesTest, AFullDiskIsReportedAndTheGameStillEnds) {
     const testing_support::FileSizeLimit full(64);
     ASSERT_NO_FATAL_FAILURE(PlayToTheMenu());
   }
-  EXPECT_TRUE(form.GameTable().MenuUp);
+  EXPECT_TRUE(form.Driver().GameTable().MenuUp);
   EXPECT_EQ(notices.Notices,
             (QStringList{UiText(texts::CanntSaveHistory), UiText(texts::ErrorOfDiskWriting)}));
   EXPECT_EQ(folder.Read(ComputerClubFileName), club);
@@ -221,7 +220,7 @@ TEST_F(PlayerGamesTest, AKnownPlayerPlaysOnFromHisRecord) {
   ASSERT_TRUE(State().GameRunning);
   EXPECT_EQ(State().GamesCounter, 8);
   EXPECT_EQ(State().ScoreBefore, 120);
-  EXPECT_EQ(form.GameTable().Seating.SeatNames[4], "Anna");
+  EXPECT_EQ(form.Driver().GameTable().Seating.SeatNames[4], "Anna");
 }
 
 TEST_F(PlayerGamesTest, AWrongPasswordStartsNoGame) {
@@ -231,7 +230,7 @@ TEST_F(PlayerGamesTest, AWrongPasswordStartsNoGame) {
                      [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
   MenuButton("ProfileButton1")->click();
   EXPECT_FALSE(State().GameRunning);
-  EXPECT_TRUE(form.GameTable().MenuUp);
+  EXPECT_TRUE(form.Driver().GameTable().MenuUp);
 }
 
 TEST_F(PlayerGamesTest, LeavingAGameCostsThePlayerHisProfile) {
@@ -251,7 +250,7 @@ TEST_F(PlayerGamesTest, AnEmptySlotLetsANewPlayerIn) {
   MenuButton("ProfileButton3")->click();
   ASSERT_TRUE(State().GameRunning);
   EXPECT_EQ(State().GamesCounter, 1);
-  EXPECT_EQ(form.GameTable().Seating.SeatNames[4], "Newcomer");
+  EXPECT_EQ(form.Driver().GameTable().Seating.SeatNames[4], "Newcomer");
 }
 
 TEST_F(PlayerGamesTest, ModeSwitchesTheRankingOfTheList) {

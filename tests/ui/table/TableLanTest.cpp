@@ -15,6 +15,7 @@
 
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
+#include "GameDriver.h"
 #include "LanTexts.h"
 #include "LanWaitDialog.h"
 #include "LoginDialog.h"
@@ -22,6 +23,7 @@
 #include "PersonMoves.h"
 #include "SkinButton.h"
 #include "Sound.h"
+#include "TableScreen.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
@@ -96,16 +98,17 @@ class TableLanTest : public testing::Test {
 
   // What the person at one table does next, or one tick of its timer.
   static void Step(MainWindow& form) {
-    const TableState& state = form.GameTable().State;
+    const TableState& state = form.Driver().GameTable().State;
     if (!state.GameRunning) return;
-    if (form.ActionButton()->isVisible() && form.ActionButton()->isEnabled()) {
-      form.ActionButton()->click();
-    } else if (form.BidWindow()->isVisible()) {
+    if (form.TableView().ActionButton()->isVisible() &&
+        form.TableView().ActionButton()->isEnabled()) {
+      form.TableView().ActionButton()->click();
+    } else if (form.TableView().BidWindow()->isVisible()) {
       testing_support::BidAsComputer(form);
     } else if (state.Phase == Phase::PersonPlays) {
       testing_support::ClickCard(form, ChooseCard(state, 4).Slot);
-    } else if (form.TickTimer().isActive()) {
-      form.OnTick();
+    } else if (form.Driver().TickTimer().isActive()) {
+      form.Driver().OnTick();
     }
   }
 
@@ -121,8 +124,8 @@ class TableLanTest : public testing::Test {
     return false;
   }
 
-  const TableState& ServerState() const { return server.GameTable().State; }
-  const TableState& ClientState() const { return client.GameTable().State; }
+  const TableState& ServerState() const { return server.Driver().GameTable().State; }
+  const TableState& ClientState() const { return client.Driver().GameTable().State; }
 
   testing_support::ClubFolder folder;
   Settings saved;
@@ -139,12 +142,12 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(serverWaitStatus, UiText(texts::ExpectationOfConnectionOfOtherPlayers));
   EXPECT_TRUE(secondPlayerShown);
   // Only the server begins a hand.
-  EXPECT_FALSE(client.ActionButton()->isEnabled());
+  EXPECT_FALSE(client.TableView().ActionButton()->isEnabled());
   // Each table sees the other person opposite and the computer beside, their
   // names as the four-character wire names.
-  EXPECT_EQ(server.GameTable().Seating.SeatNames[2], "Cli ");
-  EXPECT_EQ(client.GameTable().Seating.SeatNames[2], "Boss");
-  EXPECT_EQ(client.GameTable().Seating.SeatNames[1], "PC  ");
+  EXPECT_EQ(server.Driver().GameTable().Seating.SeatNames[2], "Cli ");
+  EXPECT_EQ(client.Driver().GameTable().Seating.SeatNames[2], "Boss");
+  EXPECT_EQ(client.Driver().GameTable().Seating.SeatNames[1], "PC  ");
 
   ASSERT_TRUE(PlayUntil([this] {
     return ServerState().Phase == Phase::HandScored && ClientState().Phase == Phase::HandScored;
@@ -153,31 +156,31 @@ TEST_F(TableLanTest, TwoPeoplePlayAHandAndLeavingInterruptsTheOther) {
   EXPECT_EQ(ServerState().TeamScore, ClientState().TeamScore);
   EXPECT_EQ(ServerState().TeamBags, ClientState().TeamBags);
 
-  ASSERT_TRUE(server.ActionButton()->isEnabled());
-  server.ChatInput()->setText("hello");
-  QTest::keyClick(server.ChatInput(), Qt::Key_Return);
-  EXPECT_TRUE(server.ChatInput()->text().isEmpty());
+  ASSERT_TRUE(server.TableView().ActionButton()->isEnabled());
+  server.TableView().ChatInput()->setText("hello");
+  QTest::keyClick(server.TableView().ChatInput(), Qt::Key_Return);
+  EXPECT_TRUE(server.TableView().ChatInput()->text().isEmpty());
   // Enter in the chat line sends the line and presses nothing on the table.
   EXPECT_EQ(ServerState().Phase, Phase::HandScored);
-  for (int i = 0; i < StepLimit && client.Lan()->Chat().Lines().empty(); ++i)
+  for (int i = 0; i < StepLimit && client.Driver().Lan()->Chat().Lines().empty(); ++i)
     QCoreApplication::processEvents();
-  ASSERT_EQ(client.Lan()->Chat().Lines().size(), 1U);
-  EXPECT_EQ(client.Lan()->Chat().Lines().back().Text, "hello");
-  EXPECT_EQ(client.Lan()->Chat().Lines().back().Sender, ServerRole);
+  ASSERT_EQ(client.Driver().Lan()->Chat().Lines().size(), 1U);
+  EXPECT_EQ(client.Driver().Lan()->Chat().Lines().back().Text, "hello");
+  EXPECT_EQ(client.Driver().Lan()->Chat().Lines().back().Sender, ServerRole);
 
   QString interruption;
   WhenShown<QMessageBox>(
       [](QMessageBox* question) { question->button(QMessageBox::Yes)->click(); });
   server.TableMenu()->findChild<QAction*>("ExitToMenu")->trigger();
-  EXPECT_TRUE(server.GameTable().MenuUp);
+  EXPECT_TRUE(server.Driver().GameTable().MenuUp);
   WhenShown<QMessageBox>([&interruption](QMessageBox* box) {
     interruption = box->text();
     box->accept();
   });
   ASSERT_TRUE(PlayUntil([this] { return !ClientState().GameRunning; }));
   EXPECT_EQ(interruption, UiText(InterruptionText()));
-  EXPECT_TRUE(client.GameTable().MenuUp);
-  EXPECT_FALSE(client.ChatInput()->isVisible());
+  EXPECT_TRUE(client.Driver().GameTable().MenuUp);
+  EXPECT_FALSE(client.TableView().ChatInput()->isVisible());
 }
 
 TEST_F(TableLanTest, AClientWithoutAServerIsToldAndCancelsBackToTheLogin) {
@@ -199,8 +202,8 @@ TEST_F(TableLanTest, AClientWithoutAServerIsToldAndCancelsBackToTheLogin) {
   EXPECT_EQ(status, UiText(texts::ThereAreNoAccessibleGames));
   EXPECT_TRUE(loginStillOpen);
   EXPECT_FALSE(ClientState().GameRunning);
-  EXPECT_TRUE(client.GameTable().MenuUp);
-  EXPECT_EQ(client.Lan(), nullptr);
+  EXPECT_TRUE(client.Driver().GameTable().MenuUp);
+  EXPECT_EQ(client.Driver().Lan(), nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ClubBuilder.h"
 #include "ComputerBid.h"
 #include "FlightOverlay.h"
+#include "GameDriver.h"
 #include "GameInfoDialog.h"
 #include "Hand.h"
 #include "LoginDialog.h"
@@ -26,6 +27,7 @@
 #include "Sound.h"
 #include "TableBuilder.h"
 #include "TableGeometry.h"
+#include "TableScreen.h"
 #include "TableSounds.h"
 
 namespace vantor {
@@ -46,7 +48,7 @@ class TableWindowTest : public testing::Test {
     // The listener still hears every request; the sound device stays quiet.
     SetSoundOn(false);
     SetSoundListener([this](std::string_view name, bool) { sounds.emplace_back(name); });
-    form.SetShuffleSeeds([this] { return seed++; });
+    form.Driver().SetShuffleSeeds([this] { return seed++; });
     form.show();
     form.LeaveStartScreen();
   }
@@ -55,7 +57,7 @@ class TableWindowTest : public testing::Test {
     CurrentSettings() = saved;
   }
 
-  const TableState& State() const { return form.GameTable().State; }
+  const TableState& State() const { return form.Driver().GameTable().State; }
 
   void PressNewPlayer(const QString& name) {
     QTimer::singleShot(0, [name] {
@@ -85,7 +87,7 @@ class TableWindowTest : public testing::Test {
         info->accept();
       }
     });
-    form.OnTick();
+    form.Driver().OnTick();
   }
 
   void PersonPlays() {
@@ -106,11 +108,11 @@ class TableWindowTest : public testing::Test {
 
   // One thing a person does, or one tick when the table is not waiting for him.
   void Step() {
-    BidDialog* dialog = form.BidWindow();
-    if (form.ExitButton()->isEnabled() && form.ExitButton()->isVisible()) {
-      form.ExitButton()->click();
-    } else if (form.ActionButton()->isEnabled()) {
-      form.ActionButton()->click();
+    BidDialog* dialog = form.TableView().BidWindow();
+    if (form.TableView().ExitButton()->isEnabled() && form.TableView().ExitButton()->isVisible()) {
+      form.TableView().ExitButton()->click();
+    } else if (form.TableView().ActionButton()->isEnabled()) {
+      form.TableView().ActionButton()->click();
     } else if (dialog->isVisible()) {
       ASSERT_EQ(State().Phase, Phase::PersonBids);
       const int bid = testing_support::BidAsComputer(form);
@@ -119,7 +121,7 @@ class TableWindowTest : public testing::Test {
     } else if (State().Phase == Phase::PersonPlays) {
       ASSERT_NO_FATAL_FAILURE(PersonPlays());
     } else {
-      ASSERT_TRUE(form.TickTimer().isActive())
+      ASSERT_TRUE(form.Driver().TickTimer().isActive())
           << "the table is stuck in phase " << static_cast<int>(State().Phase);
       Tick();
     }
@@ -137,19 +139,19 @@ class TableWindowTest : public testing::Test {
 TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
   PressNewPlayer("Tester");
   ASSERT_TRUE(State().GameRunning);
-  ASSERT_TRUE(form.ActionButton()->isVisible());
+  ASSERT_TRUE(form.TableView().ActionButton()->isVisible());
   int hands = 0;
   int step = 0;
   for (; step < StepLimit && State().GameRunning; ++step) {
-    if (form.ActionButton()->isEnabled() && State().Phase == Phase::HandScored) ++hands;
+    if (form.TableView().ActionButton()->isEnabled() && State().Phase == Phase::HandScored) ++hands;
     ASSERT_NO_FATAL_FAILURE(Step());
   }
   ASSERT_LT(step, StepLimit);
   EXPECT_TRUE(refusalSeen);
   EXPECT_EQ(infoShown, "1");
-  EXPECT_TRUE(form.GameTable().MenuUp);
-  EXPECT_FALSE(form.ActionButton()->isVisible());
-  EXPECT_EQ(form.TickTimer().interval(), 20);
+  EXPECT_TRUE(form.Driver().GameTable().MenuUp);
+  EXPECT_FALSE(form.TableView().ActionButton()->isVisible());
+  EXPECT_EQ(form.Driver().TickTimer().interval(), 20);
 
   Table engine;
   testing_support::RecordingEffects effects;
@@ -166,35 +168,35 @@ TEST_F(TableWindowTest, PlaysAGameToItsEndWithTheEnginesScores) {
 // seats 1 and 2 and hides them again; seat 3 stays covered.
 TEST_F(TableWindowTest, TheChatButtonsAccessNumberTurnsTheOpenHandsOnAndOff) {
   PressNewPlayer("Peeker");
-  const QImage covered1 = form.HandBox(1)->Canvas().copy();
-  const QImage covered3 = form.HandBox(3)->Canvas().copy();
-  QTest::keyClicks(form.SendChatButton(), "40517");
-  EXPECT_NE(form.HandBox(1)->Canvas(), covered1);
-  EXPECT_EQ(form.HandBox(3)->Canvas(), covered3);
-  QTest::keyClicks(form.SendChatButton(), "40517");
-  EXPECT_EQ(form.HandBox(1)->Canvas(), covered1);
+  const QImage covered1 = form.TableView().HandBox(1)->Canvas().copy();
+  const QImage covered3 = form.TableView().HandBox(3)->Canvas().copy();
+  QTest::keyClicks(form.TableView().SendChatButton(), "40517");
+  EXPECT_NE(form.TableView().HandBox(1)->Canvas(), covered1);
+  EXPECT_EQ(form.TableView().HandBox(3)->Canvas(), covered3);
+  QTest::keyClicks(form.TableView().SendChatButton(), "40517");
+  EXPECT_EQ(form.TableView().HandBox(1)->Canvas(), covered1);
 }
 
 // Against the computer a chat line only shows in the table's own strip.
 TEST_F(TableWindowTest, AChatLineAgainstTheComputerShowsInTheStrip) {
   PressNewPlayer("Talker");
   const QImage empty = form.findChild<PictureBox*>("MessageArea")->Canvas().copy();
-  ASSERT_TRUE(form.ChatInput()->isEnabled());
-  form.ChatInput()->setText("hello");
-  QTest::keyClick(form.ChatInput(), Qt::Key_Return);
-  EXPECT_TRUE(form.ChatInput()->text().isEmpty());
+  ASSERT_TRUE(form.TableView().ChatInput()->isEnabled());
+  form.TableView().ChatInput()->setText("hello");
+  QTest::keyClick(form.TableView().ChatInput(), Qt::Key_Return);
+  EXPECT_TRUE(form.TableView().ChatInput()->text().isEmpty());
   EXPECT_NE(form.findChild<PictureBox*>("MessageArea")->Canvas(), empty);
   // Enter went to the chat line, not to "To Begin".
-  EXPECT_EQ(form.GameTable().State.HandStartState, HandDealt);
+  EXPECT_EQ(form.Driver().GameTable().State.HandStartState, HandDealt);
 }
 
 TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsToTheMenu) {
   PressNewPlayer("Quitter");
   // Seat 3 bids first in a new player's first hand; the person bids next.
   ASSERT_EQ(State().FirstBidder, 3);
-  form.ActionButton()->click();
+  form.TableView().ActionButton()->click();
   Tick();
-  ASSERT_TRUE(form.BidWindow()->isVisible());
+  ASSERT_TRUE(form.TableView().BidWindow()->isVisible());
   QTimer::singleShot(0, [] {
     auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(question, nullptr);
@@ -204,9 +206,9 @@ TEST_F(TableWindowTest, LeavingThroughThePopupMenuClosesTheBidDialogAndReturnsTo
   ASSERT_NE(quit, nullptr);
   ASSERT_TRUE(quit->isEnabled());
   quit->trigger();
-  EXPECT_FALSE(form.BidWindow()->isVisible());
+  EXPECT_FALSE(form.TableView().BidWindow()->isVisible());
   EXPECT_FALSE(State().GameRunning);
-  EXPECT_TRUE(form.GameTable().MenuUp);
+  EXPECT_TRUE(form.Driver().GameTable().MenuUp);
 }
 
 // Calls back for every event of the program.
@@ -249,7 +251,7 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   for (int step = 0; step < StepLimit && !IsPlaying(State().Phase); ++step) {
     ASSERT_NO_FATAL_FAILURE(Step());
   }
-  const QImage bare = form.TrickArea()->Canvas().copy();
+  const QImage bare = form.TableView().TrickArea()->Canvas().copy();
   EXPECT_EQ(watch.Motions, 0);
 
   int played = 0;
@@ -264,7 +266,7 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
   ASSERT_EQ(State().Phase, Phase::TrickComplete);
   EXPECT_EQ(watch.Motions, 4);
   EXPECT_GT(watch.Frames, 4 * 50);
-  const QImage trick = form.TrickArea()->Canvas().copy();
+  const QImage trick = form.TableView().TrickArea()->Canvas().copy();
   for (int seat = 1; seat <= SeatCount; ++seat) {
     // The middle of each seat's cell now shows a card.
     const QPoint offset = geometry::PlayedCardOf(seat);
@@ -272,10 +274,10 @@ TEST_F(TableWindowTest, FlyingCardsLandInTheTrickAndTheTrickSweepsOff) {
     EXPECT_NE(trick.pixel(middle), bare.pixel(middle)) << "seat " << seat;
   }
 
-  form.ActionButton()->click();
+  form.TableView().ActionButton()->click();
   EXPECT_EQ(watch.Motions, 5);
   EXPECT_FALSE(overlay->isVisible());
-  EXPECT_EQ(form.TrickArea()->Canvas(), bare);
+  EXPECT_EQ(form.TableView().TrickArea()->Canvas(), bare);
   EXPECT_EQ(State().TrickPosition, 1);
 }
 
@@ -307,7 +309,7 @@ TEST_F(TableWindowTest, EnterPressesTheEnabledActionButton) {
   ASSERT_EQ(State().HandStartState, HandDealt);
   QTest::keyClick(&form, Qt::Key_Return);
   EXPECT_EQ(State().HandStartState, HandBegun);
-  EXPECT_TRUE(form.TickTimer().isActive());
+  EXPECT_TRUE(form.Driver().TickTimer().isActive());
   // "Ok" is disabled until a trick is complete: Space does nothing now.
   const TableState before = State();
   QTest::keyClick(&form, Qt::Key_Space);

@@ -1,13 +1,17 @@
+// The options dialog and the speed dialog, and their changes shown at once.
+#include "GameDriver.h"
 #include "MainWindow.h"
+#include "MenuScreen.h"
 #include "OptionsDialog.h"
 #include "SpeedDialog.h"
+#include "TableSounds.h"
 
 namespace vantor {
 
 void MainWindow::OptionsClick() {
   OptionsDialog options(*this, this);
   options.exec();
-  LayoutMenuScreen();
+  menuScreen_->Layout();
 }
 
 void MainWindow::SpeedClick() {
@@ -17,19 +21,23 @@ void MainWindow::SpeedClick() {
 
 void MainWindow::ApplyWindowSize() { SetWindowSize(settings_.WindowSize); }
 
-void MainWindow::ApplyMenuScreen() { LayoutMenuScreen(); }
+void MainWindow::ApplyMenuScreen() { menuScreen_->Layout(); }
 
 void MainWindow::ApplyBackground() {
   LoadBackground(settings_.PackMenuScreen);
-  LayoutMenuScreen();
+  menuScreen_->Layout();
 }
 
 void MainWindow::ApplyCards() {
-  LoadCards();
+  look_.LoadCards();
   // The back the next deal would show, for the preview of the set.
-  ChooseDealBack();
+  look_.ChooseDealBack();
 }
 
-void MainWindow::ApplyGameOptions() { table_.ShowCardsAtEnd = settings_.ShowCardsAtEnd; }
+void MainWindow::ApplyGameOptions() {
+  driver_->GameTable().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
+}
+
+void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 
 }  // namespace vantor

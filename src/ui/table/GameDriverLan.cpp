@@ -1,37 +1,34 @@
-// LAN games at the table: the login window opens one through the wait
-// window, the game's routines then run with the session's effects, and a
-// peer's message or departure shows here.
-#include <QMessageBox>
-
+// LAN games: the login window opens one through the wait window, the game's
+// routines then run with the session's effects, and a peer's message or
+// departure is passed on to the screens.
+#include "GameDriver.h"
 #include "LanClient.h"
 #include "LanServer.h"
-#include "LanTexts.h"
 #include "LanWaitDialog.h"
-#include "MainWindow.h"
 #include "NoticeBox.h"
 #include "TextEntries.h"
 #include "UiText.h"
 
 namespace vantor {
 
-LanSession* MainWindow::Lan() const {
+LanSession* GameDriver::Lan() const {
   if (lanServer_) return &lanServer_->Session();
   if (lanClient_) return &lanClient_->Session();
   return nullptr;
 }
 
-TableEffects& MainWindow::GameEffects() {
+TableEffects& GameDriver::GameEffects() {
   LanSession* lan = Lan();
   return lan != nullptr ? lan->Effects() : *this;
 }
 
 // Never called from inside the session's own handlers: the session goes with it.
-void MainWindow::CloseLanGame() {
+void GameDriver::CloseLanGame() {
   lanServer_.reset();
   lanClient_.reset();
 }
 
-bool MainWindow::OpenLanGame(const LanEntry& entry) {
+bool GameDriver::OpenLanGame(const LanEntry& entry) {
   CloseLanGame();
   const std::string name = entry.Name.toStdString();
   LanEvents& events = *this;
@@ -39,14 +36,14 @@ bool MainWindow::OpenLanGame(const LanEntry& entry) {
     lanServer_ = std::make_unique<LanServer>(table_, *this, events);
     if (!lanServer_->Listen(entry.Port, name)) {
       CloseLanGame();
-      ShowNotice(UiText(texts::ThisPortCannotBeOpened), {}, {}, this);
+      ShowNotice(UiText(texts::ThisPortCannotBeOpened), {}, {}, dialogParent_);
       return false;
     }
   } else {
     lanClient_ = std::make_unique<LanClient>(table_, *this, events);
     lanClient_->Connect(entry.Address, entry.Port, name);
   }
-  LanWaitDialog wait(*Lan(), this);
+  LanWaitDialog wait(*Lan(), dialogParent_);
   waitDialog_ = &wait;
   const bool start = wait.exec() == QDialog::Accepted;
   waitDialog_ = nullptr;
@@ -54,25 +51,23 @@ bool MainWindow::OpenLanGame(const LanEntry& entry) {
   return start;
 }
 
-void MainWindow::WaitChanged() {
+void GameDriver::WaitChanged() {
   if (waitDialog_ != nullptr) waitDialog_->WaitChanged();
 }
 
-void MainWindow::Seated() {
+void GameDriver::Seated() {
   // The client's table opens right after this, under the closing windows.
   table_.MenuUp = false;
   if (waitDialog_ != nullptr) waitDialog_->Seated();
 }
 
-void MainWindow::ChatChanged() { DrawChatStrip(); }
+void GameDriver::ChatChanged() { emit ChatStripChanged(); }
 
-void MainWindow::TableChanged() { ApplyControls(); }
+void GameDriver::TableChanged() { ApplyControls(); }
 
-void MainWindow::GameInterrupted() {
+void GameDriver::GameInterrupted() {
   ApplyControls();
-  QMessageBox box(QMessageBox::Critical, windowTitle(), UiText(InterruptionText()), QMessageBox::Ok,
-                  this);
-  box.exec();
+  emit Interrupted();
 }
 
 }  // namespace vantor
