@@ -4,9 +4,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "AccountRules.h"
 #include "NameCheck.h"
 #include "ServiceCore.h"
 #include "SettingsFile.h"
@@ -62,6 +64,41 @@ class CheckingStore : public ServiceStore {
     Require(IsStatisticsGame(gid));
     for (const int count : counters) Require(count >= 0 && count <= CounterLimit);
   }
+
+  bool AddAccount(const Account& a) override {
+    RequireName(a.Nick, online::NickLimit);
+    RequireName(a.City, online::CityLimit);
+    Require(IsCountryCode(a.Country1) && IsCountryCode(a.Country2) && IsSexLetter(a.Sex));
+    Require(IsEMail(a.EMail) && IsDate(a.DateR));
+    Require(a.PasswordHash.starts_with("$argon2id$"));
+    return true;
+  }
+  std::optional<Account> FindAccount(const std::string& nick) override {
+    RequireName(nick, online::NickLimit);
+    return std::nullopt;
+  }
+  long long AccountCount() override { return 0; }
+  void SaveProfile(const std::string& nick, const Profile& profile) override {
+    RequireName(nick, online::NickLimit);
+    for (const std::string& field : profile) Require(IsProfileField(field));
+  }
+  void SaveRecord(const std::string& nick, const GameRecord& record) override {
+    RequireName(nick, online::NickLimit);
+    Require(IsPossibleRecord(record));
+  }
+  std::vector<RatedAccount> TopRated(int) override { return {}; }
+  long long RatingPlace(double rating) override {
+    Require(std::abs(rating) <= RatingLimit);
+    return 1;
+  }
+  long long AddChatMessage(const online::WorldRecord& m) override {
+    RequireName(m.Nick, online::NickLimit);
+    RequireName(m.City, online::CityLimit);
+    Require(IsCountryCode(m.Country) && IsSexLetter(m.R07));
+    Require(IsChatText(m.R09, ChatStampLimit) && IsChatText(m.R10, ChatTextLimit));
+    return 1;
+  }
+  std::vector<online::WorldRecord> LatestChat(int) override { return {}; }
 };
 
 constexpr const char* Paths[] = {"/worldlist", "/stat", "/config.txt",

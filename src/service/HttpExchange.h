@@ -1,14 +1,26 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 namespace vantor::service {
 
 // A request as the core sees it: no sockets, no headers it does not need.
 struct HttpRequest {
+  HttpRequest(std::string method, std::string path, std::string body = {}, std::string address = {})
+      : Method(std::move(method)),
+        Path(std::move(path)),
+        Body(std::move(body)),
+        Address(std::move(address)) {}
+
   std::string Method;  // "GET" or "POST"
   std::string Path;
-  std::string Body;  // the raw bytes
+  std::string Body;     // the raw bytes
+  std::string Address;  // the caller's address, for the limits per address
+  // The parts of a multipart form post by name (the photo upload); the body
+  // is empty then.
+  std::map<std::string, std::string> Parts;
 };
 
 struct HttpReply {

@@ -26,6 +26,8 @@ std::string Joined(const std::vector<std::string>& values) {
 
 }  // namespace
 
+HttpReply TextReply(const std::string& utf8) { return Text(utf8); }
+
 HttpReply Refused(int status) { return {status, "no#", ReplyContentType, {}}; }
 
 HttpReply ListReply(const std::vector<online::WorldRecord>& records, int list) {

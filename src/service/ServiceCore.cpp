@@ -1,7 +1,12 @@
 #include "ServiceCore.h"
 
+#include <chrono>
+
+#include "AccountRoute.h"
+#include "ChatRoute.h"
 #include "FormFields.h"
 #include "MusicRoute.h"
+#include "PhotoRoute.h"
 #include "ServiceRoutes.h"
 #include "StatisticsRoute.h"
 #include "WorldListRoute.h"
@@ -11,19 +16,27 @@ namespace {
 
 constexpr std::string_view DownloadsPath = "/downloads/progr/cards/";
 constexpr std::string_view MusicPath = "/musik/";
+constexpr std::string_view PhotosPath = "/photos/";
+constexpr std::string_view AccountPath = "/account";
+constexpr std::string_view NewsPath = "/news.html";
 
-using FieldsHandler = HttpReply (*)(const online::Fields&, ServiceStore&);
+using FieldsHandler = HttpReply (*)(const online::Fields&, RequestContext&);
 
-// The endpoints the game posts fields to. The club account, chat and the
-// tournament join here as they come.
+// The endpoints the game posts fields to. The tournament joins here as it comes.
 struct PostRoute {
   std::string_view Path;
   FieldsHandler Handle;
 };
 
 constexpr PostRoute PostRoutes[] = {
-    {"/worldlist", WorldListReply},
-    {"/stat", StatisticsReply},
+    {"/worldlist",
+     [](const online::Fields& fields, RequestContext& context) {
+       return IsChatRequest(fields) ? ChatReply(fields, context)
+                                    : WorldListReply(fields, context.Store);
+     }},
+    {"/stat", [](const online::Fields& fields,
+                 RequestContext& context) { return StatisticsReply(fields, context.Store); }},
+    {AccountPath, AccountReply},
 };
 
 }  // namespace
@@ -43,21 +56,29 @@ HttpReply ServiceCore::Handle(const HttpRequest& request) const {
 
 HttpReply ServiceCore::Route(const HttpRequest& request) const {
   const std::string_view path = request.Path;
+  RequestContext context{store_, limits_, request.Address, std::chrono::steady_clock::now(),
+                         folders_.Data};
+  if (!request.Parts.empty()) {
+    if (path != AccountPath || request.Method != "POST") return Refused(404);
+    return PhotoUpload(request.Parts, context);
+  }
   for (const PostRoute& route : PostRoutes) {
     if (path != route.Path) continue;
     if (request.Method != "POST") return Refused(405);
+    if (request.Body.size() > MostFieldBytes) return Refused(413);
     const auto fields = ParseFields(request.Body);
-    return fields ? route.Handle(*fields, store_) : Refused();
+    return fields ? route.Handle(*fields, context) : Refused();
   }
   if (path.starts_with(MusicPath)) {
     if (request.Method != "GET") return Refused(405);
     return MusicReply(path.substr(MusicPath.size()), folders_);
   }
-  const bool config = path == "/config.txt";
-  if (!config && !path.starts_with(DownloadsPath)) return Refused(404);
+  const bool photo = path.starts_with(PhotosPath), download = path.starts_with(DownloadsPath);
+  if (path != "/config.txt" && path != NewsPath && !photo && !download) return Refused(404);
   if (request.Method != "GET") return Refused(405);
-  return config ? ConfigReply(folders_)
-                : DownloadReply(path.substr(DownloadsPath.size()), folders_);
+  if (photo) return PhotoFile(path.substr(PhotosPath.size()), folders_.Data);
+  if (download) return DownloadReply(path.substr(DownloadsPath.size()), folders_);
+  return path == NewsPath ? NewsReply(folders_) : ConfigReply(folders_);
 }
 
 }  // namespace vantor::service

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "EventLimit.h"
 #include "HttpExchange.h"
 #include "ServiceStore.h"
 
@@ -13,6 +14,10 @@ struct ServiceFolders {
 };
 
 inline constexpr char ConfigTextFile[] = "config.txt";
+// The news page the operator keeps in the data folder, with its "QelNews" number.
+inline constexpr char NewsFile[] = "news.html";
+// Every request of fields fits in a few hundred bytes; only a photo is larger.
+inline constexpr std::size_t MostFieldBytes = 4096;
 
 // Maps a request to its reply, knowing no sockets: the server around it and
 // the tests and fuzzers call the same Handle. Safe to call from several
@@ -27,6 +32,7 @@ class ServiceCore {
 
   ServiceStore& store_;
   ServiceFolders folders_;
+  mutable RequestLimits limits_;
 };
 
 }  // namespace vantor::service

@@ -16,6 +16,13 @@ HttpReply ConfigReply(const ServiceFolders& folders) {
   return {200, text.str(), "text/plain; charset=utf-8", {}};
 }
 
+HttpReply NewsReply(const ServiceFolders& folders) {
+  const std::filesystem::path path = std::filesystem::path(folders.Data) / NewsFile;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return Refused(404);
+  return {200, {}, "text/html; charset=utf-8", path.string()};
+}
+
 HttpReply DownloadReply(std::string_view file, const ServiceFolders& folders) {
   // Only the names of the list, so no request reaches another file.
   if (std::find(DownloadFiles.begin(), DownloadFiles.end(), file) == DownloadFiles.end())

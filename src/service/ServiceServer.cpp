@@ -21,7 +21,11 @@ void LogRequest(const httplib::Request& request, const httplib::Response& respon
 }
 
 void Answer(const ServiceCore& core, const httplib::Request& request, httplib::Response& response) {
-  const HttpReply reply = core.Handle({request.method, request.path, request.body});
+  HttpRequest exchange(request.method, request.path, request.body, request.remote_addr);
+  if (request.is_multipart_form_data()) {
+    for (const auto& [name, part] : request.files) exchange.Parts[name] = part.content;
+  }
+  const HttpReply reply = core.Handle(exchange);
   response.status = reply.Status;
   if (reply.File.empty()) {
     response.set_content(reply.Body, reply.ContentType.c_str());

@@ -13,8 +13,9 @@ namespace vantor::service {
 
 struct ServerLimits {
   int Threads = 8;
-  // Every request of the game fits in a few hundred bytes.
-  std::size_t MostBodyBytes = 4096;
+  // A photo with its form around it; the core holds every other request to
+  // a few kilobytes.
+  std::size_t MostBodyBytes = 256 * 1024;
   int ReadTimeoutSeconds = 5;
   int WriteTimeoutSeconds = 5;
   // An idle connection holds a worker thread: let it go soon.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountStore.h"
 #include "StatisticsWire.h"
 #include "WorldListWire.h"
 
@@ -18,10 +19,8 @@ struct StoreError : std::runtime_error {
 // Everything the service keeps. Every call may throw StoreError. Places
 // count among all results of a list, higher score first, the earlier of
 // equal scores first.
-class ServiceStore {
+class ServiceStore : public AccountStore {
  public:
-  virtual ~ServiceStore() = default;
-
   // Stores the result and gives the place it earned.
   virtual long long AddResult(const online::WorldRecord& result, int list) = 0;
   virtual std::vector<online::WorldRecord> TopResults(int list, int count) = 0;

@@ -19,6 +19,20 @@ const std::vector<SchemaStep>& SchemaSteps() {
         " g7 BIGINT NOT NULL DEFAULT 0, g8 BIGINT NOT NULL DEFAULT 0,"
         " g9 BIGINT NOT NULL DEFAULT 0, g10 BIGINT NOT NULL DEFAULT 0,"
         " g11 BIGINT NOT NULL DEFAULT 0, g12 BIGINT NOT NULL DEFAULT 0)"}},
+      {2,
+       {"CREATE TABLE accounts (nick_key TEXT PRIMARY KEY, nick TEXT NOT NULL,"
+        " pw_hash TEXT NOT NULL, city TEXT NOT NULL, country1 TEXT NOT NULL,"
+        " country2 TEXT NOT NULL, sex TEXT NOT NULL, email TEXT NOT NULL, dater TEXT NOT NULL,"
+        " r01 TEXT NOT NULL, r02 TEXT NOT NULL, r03 TEXT NOT NULL, r04 BIGINT NOT NULL,"
+        " r05 BIGINT NOT NULL, r06 BIGINT NOT NULL, profile TEXT NOT NULL,"
+        " kon BIGINT NOT NULL DEFAULT 0, best BIGINT NOT NULL DEFAULT 0,"
+        " rating DOUBLE PRECISION NOT NULL DEFAULT 0, sessions BIGINT NOT NULL DEFAULT 0,"
+        " konl BIGINT NOT NULL DEFAULT 0, score BIGINT NOT NULL DEFAULT 0,"
+        " r1 BIGINT NOT NULL DEFAULT 0, r2 TEXT NOT NULL DEFAULT '#')",
+        "CREATE INDEX accounts_by_rating ON accounts (rating DESC, nick_key) WHERE kon > 0",
+        "CREATE TABLE chat (number BIGINT PRIMARY KEY, nick TEXT NOT NULL, country TEXT NOT NULL,"
+        " city TEXT NOT NULL, sex TEXT NOT NULL, version TEXT NOT NULL, stamp TEXT NOT NULL,"
+        " message TEXT NOT NULL)"}},
   };
   return steps;
 }

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <map>
 
+#include "SqlQuery.h"
 #include "SqlSchema.h"
 
 namespace vantor::service {
@@ -62,10 +63,9 @@ void Execute(QSqlDatabase& db, const QString& sql) {
   if (!query.exec(sql)) throw StoreError(query.lastError().text().toStdString());
 }
 
-// Values always go in as bound parameters. The query stays this thread's
-// until the statement runs again; finish() it once read, since an unfinished
-// read keeps SQLite's snapshot and makes the connection's next write fail.
-QSqlQuery& Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+}  // namespace
+
+QSqlQuery& Run(QSqlDatabase& db, const QString& sql, const QVariantList& values) {
   QSqlQuery& query = Prepared(db, sql);
   for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
   if (!query.exec()) Fail(db, query);
@@ -81,6 +81,8 @@ long long Single(QSqlDatabase& db, const QString& sql, const QVariantList& value
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Text(const QVariant& value) { return value.toString().toStdString(); }
+
+namespace {
 
 constexpr char ResultColumns[] = "id, score, nick, country, city, r07, r08, r09, r10";
 

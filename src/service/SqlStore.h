@@ -46,6 +46,16 @@ class SqlStore : public ServiceStore {
   void CountLike(int gid, const std::string& nick) override;
   void AddGameCounters(int gid, const online::GameCounters& counters) override;
 
+  bool AddAccount(const Account& account) override;
+  std::optional<Account> FindAccount(const std::string& nick) override;
+  long long AccountCount() override;
+  void SaveProfile(const std::string& nick, const Profile& profile) override;
+  void SaveRecord(const std::string& nick, const GameRecord& record) override;
+  std::vector<RatedAccount> TopRated(int count) override;
+  long long RatingPlace(double rating) override;
+  long long AddChatMessage(const online::WorldRecord& message) override;
+  std::vector<online::WorldRecord> LatestChat(int count) override;
+
  private:
   QString ConnectionName() const;
   QSqlDatabase Connection();

@@ -165,7 +165,7 @@ const BadRequest BadRequests[] = {
     {"score out of range", "POST", "/worldlist", With(GoodPost, "=860", "=100000"), 400},
     {"score with a plus", "POST", "/worldlist", With(GoodPost, "=860", "=+860"), 400},
     {"unknown list", "POST", "/worldlist", With(GoodPost, "gid=805", "gid=806"), 400},
-    {"chat list", "POST", "/worldlist", "gid=100", 400},
+    {"chat list size", "POST", "/worldlist", "rgid=100", 400},
     {"huge list number", "POST", "/worldlist", "gid=99999999999999999999", 400},
     {"nick with a space", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A+nn"), 400},
     {"one-letter nick", "POST", "/worldlist", With(GoodPost, "nick=Ann", "nick=A"), 400},

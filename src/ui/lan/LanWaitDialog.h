@@ -22,7 +22,7 @@ class LanWaitDialog : public QDialog {
  public:
   LanWaitDialog(LanSession& session, QWidget* parent = nullptr);
 
-  QLabel* StatusLine() const { return statusLine_; }                         // the status line
+  QLabel* StatusLine() const { return statusLine_; }
   QLabel* PlayerLine(int player) const { return playerLines_[player - 2]; }  // players 2..4
   SkinButton* OkButton() const { return okButton_; }
   SkinButton* CancelButton() const { return cancelButton_; }

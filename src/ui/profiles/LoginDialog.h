@@ -51,20 +51,20 @@ class LoginDialog : public QDialog {
   LoginDialog(const ClubFile& club, int slot, bool lanMode, const QString& lastTypedName,
               LanOpener openLan = {}, const LanPlace& lastPlace = {}, QWidget* parent = nullptr);
 
-  QLineEdit* NameField() const { return nameField_; }          // name
-  QLineEdit* PasswordField() const { return passwordField_; }  // password
-  QLineEdit* RepeatField() const { return repeatField_; }      // the password again (new player)
-  QLabel* ErrorLine() const { return errorLine_; }             // the error line
+  QLineEdit* NameField() const { return nameField_; }
+  QLineEdit* PasswordField() const { return passwordField_; }
+  QLineEdit* RepeatField() const { return repeatField_; }  // a new player only
+  QLabel* ErrorLine() const { return errorLine_; }
   SkinButton* OkButton() const { return okButton_; }
   SkinButton* CancelButton() const { return cancelButton_; }
   QGroupBox* RoleGroup() const { return roleGroup_; }
   QRadioButton* ServerItem() const { return serverItem_; }
   QRadioButton* ClientItem() const { return clientItem_; }
-  QLineEdit* AddressField() const { return addressField_; }  // the server's address
-  QLineEdit* PortField() const { return portField_; }        // the port
+  QLineEdit* AddressField() const { return addressField_; }  // the server's, for a client
+  QLineEdit* PortField() const { return portField_; }
   QSpinBox* GamesBox() const { return gamesBox_; }
-  SkinButton* AddressesButton() const { return addressesButton_; }  // this computer's addresses
-  SkinButton* HelpButton() const { return helpButton_; }            // help on network games
+  SkinButton* AddressesButton() const { return addressesButton_; }  // lists this computer's
+  SkinButton* HelpButton() const { return helpButton_; }            // the page on network games
   QLineEdit* ShownAddress(int n) const { return addressBoxes_.at(n - 1); }  // n = 1..6
 
   // The player let in, once the window has closed with Ok.

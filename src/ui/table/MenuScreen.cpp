@@ -12,6 +12,7 @@
 #include "HistoryWindow.h"
 #include "LanguageTables.h"
 #include "LogoColours.h"
+#include "MenuCalendar.h"
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
@@ -84,6 +85,7 @@ void MenuScreen::CreateControls() {
   clubLabel_ = box("ClubLabel");
   leftCandles_ = box("LeftCandles");
   rightCandles_ = box("RightCandles");
+  calendar_ = new calendar::MenuCalendar(this);
   menuAnimations_ = {box("GifMenu1"), box("GifMenu2")};
   clocks_ = {box("ImageClockD"), box("ImageClockA")};
   for (int i = 0; i < 5; ++i)
@@ -204,6 +206,7 @@ void MenuScreen::Layout() {
     menuMovies_[i]->setPaused(!settings_.GifAnimation);
     DrawFitted(menuAnimations_[i], menuMovies_[i]->currentImage());
   }
+  calendar_->Show(scale_, CurrentLanguage());
   PlaceSidePanels();
   LoadClocks();
   DrawClocks();
@@ -215,6 +218,7 @@ void MenuScreen::Layout() {
 
 void MenuScreen::Leave() {
   hide();
+  calendar_->Hide();
   clockPictures_.clear();
   for (QMovie* movie : menuMovies_) {
     if (movie != nullptr) movie->setPaused(true);
@@ -231,15 +235,19 @@ void MenuScreen::ApplyLanguage() {
   clubHeader_->setText(UiText(Text(ClubListHeader, settings_.ClubRanking)));
   DrawCaptionLogo();
   DrawClubLabel();
+  // Its lettering and hints are in the language.
+  if (calendar_->Shown()) calendar_->Show(scale_, CurrentLanguage());
 }
 
 void MenuScreen::PlaceSidePanels() {
   const int top = WindowScale::Round(30 * scale_.Sy) + WindowScale::Round((scale_.Sy - 1) * 100);
   const int lean = WindowScale::Round((scale_.Sx - 1) * 50);
+  // The candles step aside for the calendar.
+  const int aside = calendar_->Shown() ? 20 : 0;
   leftCandles_->Place(
-      QRect(WindowScale::Round(scale_.Sx * 60) + lean, top, PanelWidth, PanelHeight));
+      QRect(WindowScale::Round(scale_.Sx * (60 - aside)) + lean, top, PanelWidth, PanelHeight));
   rightCandles_->Place(
-      QRect(WindowScale::Round(scale_.Sx * 600) + lean, top, PanelWidth, PanelHeight));
+      QRect(WindowScale::Round(scale_.Sx * (600 + aside)) + lean, top, PanelWidth, PanelHeight));
   const QImage panel = pictures::ProgramPicture("Candles");
   for (PictureBox* side : {leftCandles_, rightCandles_}) {
     if (!panel.isNull()) {

@@ -11,6 +11,10 @@
 
 class QMovie;
 
+namespace vantor::calendar {
+class MenuCalendar;
+}
+
 namespace vantor {
 
 class PictureBox;
@@ -82,6 +86,7 @@ class MenuScreen : public QWidget {
   SkinButton* optionsButton_ = nullptr;
   SkinButton* modeButton_ = nullptr;
   SkinButton* quitButton_ = nullptr;
+  calendar::MenuCalendar* calendar_ = nullptr;
   int clockFace_ = 1;
   QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 };
