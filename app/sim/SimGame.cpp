@@ -2,12 +2,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <chrono>
-#include <cmath>
 #include <iostream>
 #include <random>
 #include <string>
 
-#include "Scoring.h"
+#include "BiddingRecord.h"
 #include "SelfPlay.h"
 #include "SimCommands.h"
 #include "SimInput.h"
@@ -54,52 +53,6 @@ std::string HandText(const TableState& state, SeatIndex seat) {
   }
   return text;
 }
-
-double Rounded(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::round(value * scale) / scale;
-}
-
-double Percent(int part, int whole) { return whole == 0 ? 0.0 : Rounded(100.0 * part / whole, 1); }
-
-// How each partnership bid over all hands played: partnership 1 first.
-struct BiddingRecord {
-  int Hands = 0;
-  OneBased<int, 2> BidsMade;
-  OneBased<int, 2> NilBids;
-  OneBased<int, 2> NilsMade;
-  OneBased<int, 2> Bags;
-
-  void Count(const TableState& state, const HandScore& score) {
-    ++Hands;
-    for (int team = 1; team <= 2; ++team) {
-      if (score.Tricks[team] >= score.Order[team]) ++BidsMade[team];
-      Bags[team] += score.Bust[team];
-    }
-    for (SeatIndex seat = 1; seat <= SeatCount; ++seat) {
-      if (state.Bids[seat] != 0) continue;
-      ++NilBids[PartnershipOf(seat)];
-      if (state.SeatTricks[seat] == 0) ++NilsMade[PartnershipOf(seat)];
-    }
-  }
-
-  void AddTo(QJsonObject& summary) const {
-    QJsonArray bidsMade;
-    QJsonArray nilBids;
-    QJsonArray nilsMade;
-    QJsonArray bagsPerHand;
-    for (int team = 1; team <= 2; ++team) {
-      bidsMade.append(Percent(BidsMade[team], Hands));
-      nilBids.append(NilBids[team]);
-      nilsMade.append(Percent(NilsMade[team], NilBids[team]));
-      bagsPerHand.append(Hands == 0 ? 0.0 : Rounded(static_cast<double>(Bags[team]) / Hands, 2));
-    }
-    summary["bidsMadePercent"] = bidsMade;
-    summary["nilBids"] = nilBids;
-    summary["nilsMadePercent"] = nilsMade;
-    summary["bagsPerHand"] = bagsPerHand;
-  }
-};
 
 // Four computer players, one of them in the person's chair; the profile is
 // one player carried from game to game.

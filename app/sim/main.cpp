@@ -15,6 +15,9 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"game", vantor::sim::RunGames, "game --games N [--seed S] [--verbose]"},
+    {"match", vantor::sim::RunMatch,
+     "match --games N [--seed S] [--team1 T] [--team2 T] [--budget-ms M]  (T: expert, classic, "
+     "expert/classic)"},
     {"score", vantor::sim::RunScore,
      "score < {\"bids\":[4],\"seatTricks\":[4],\"teamScore\":[2],\"teamBags\":[2]}"},
     {"bid", vantor::sim::RunBid,

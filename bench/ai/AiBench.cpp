@@ -4,6 +4,7 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "ExpertPlayer.h"
 #include "HandFlow.h"
 #include "Scoring.h"
 #include "TrickPlay.h"
@@ -76,6 +77,24 @@ void BM_ChooseCard(benchmark::State& run) {
   run.SetItemsProcessed(run.iterations());
 }
 BENCHMARK(BM_ChooseCard);
+
+// One expert decision with the default budget, at the trick given, over the
+// decisions of that trick in a hundred hands.
+void BM_ExpertCard(benchmark::State& run) {
+  std::vector<TableState> tables;
+  for (const TableState& state : DecisionTables()) {
+    if (state.TrickNo == run.range(0)) tables.push_back(state);
+  }
+  const ExpertBudget budget;
+  std::size_t next = 0;
+  for (auto _ : run) {
+    const TableState& state = tables[next];
+    benchmark::DoNotOptimize(ExpertCard(state, PlayingSeat(state.Phase), budget));
+    next = (next + 1) % tables.size();
+  }
+  run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_ExpertCard)->Arg(1)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantor

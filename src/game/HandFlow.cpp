@@ -1,7 +1,6 @@
 #include "HandFlow.h"
 
 #include "Bidding.h"
-#include "ChooseCard.h"
 #include "Deck.h"
 #include "GameEnd.h"
 #include "Scoring.h"
@@ -118,7 +117,7 @@ void TableTick(Table& table, TableEffects& effects) {
     state.Leader = state.FirstBidder;
     state.ShownLeader = state.Leader;
   } else if (player != 0 && IsComputerTurn(table, player)) {
-    PlayCard(table, effects, player, ChooseCard(state, player).Slot, true);
+    PlayCard(table, effects, player, LevelCard(state, player, table.Levels), true);
     if (state.TrickPosition == 5) {
       if (table.Seating.LanMode) effects.Wait(1000);
       table.Controls.ActionEnabled = true;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Bidding.h"
-#include "ChooseCard.h"
 #include "ComputerBid.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
@@ -30,7 +29,7 @@ bool PersonStep(Table& table, TableEffects& effects) {
     return true;
   }
   if (state.Phase == Phase::PersonPlays) {
-    if (!PersonPlays(table, effects, ChooseCard(state, 4).Slot)) {
+    if (!PersonPlays(table, effects, LevelCard(state, 4, table.Levels))) {
       throw std::logic_error("the computer chose an illegal card for seat 4");
     }
     return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ComputerPlayer.h"
 #include "TableEffects.h"
 #include "TableState.h"
 
@@ -45,6 +46,7 @@ struct Table {
   bool MenuUp = false;
   bool ShowCardsAtEnd = false;  // option "Show cards at end of game"
   PlayerStanding Player;        // as loaded when the game started
+  ComputerLevels Levels;        // rule tables everywhere unless chosen otherwise
 };
 
 }  // namespace vantor

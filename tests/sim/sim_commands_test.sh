@@ -142,6 +142,25 @@ echo "$first" | grep '"game":' | while read -r line; do
   fi
 done || failures=$((failures + 1))
 
+for args in "--games 3" "--games 0" "--team1 wizard" "--team2 expert/" "--budget-ms x" "--budget-ms 0" "--seed"; do
+  # shellcheck disable=SC2086
+  "$sim" match $args >/dev/null 2>&1
+  [ $? -eq 2 ] || fail "match accepted $args"
+done
+
+# Two equal partnerships on duplicate deals win one game of every pair each.
+even=$("$sim" match --games 6 --seed 4 --team1 classic --team2 classic 2>/dev/null) || fail "match of classics failed"
+[[ "$even" == *'"wins":[3,3]'* ]] || fail "duplicate games between equals did not split evenly: $even"
+[[ "$even" == *'"team1WinPercent":50'* ]] || fail "equal partnerships should win half: $even"
+
+first=$("$sim" match --games 2 --seed 9 --team1 expert --team2 expert/classic --budget-ms 1 2>/dev/null) ||
+  fail "match with experts failed"
+second=$("$sim" match --games 2 --seed 9 --team1 expert --team2 expert/classic --budget-ms 1 2>/dev/null)
+[ "$first" == "$second" ] || fail "the same seed and budget gave different matches"
+for key in wins team1WinInterval95 pointsPerHand bidsMadePercent nilsMadePercent bagsPerHand; do
+  [[ "$first" == *"\"$key\":["* ]] || fail "the match summary lacks $key: $first"
+done
+
 # calendar: arguments | fragments that must appear in the one line it prints
 calendar_cases=(
   '--date 2025-05-09|"holidays":[{"hint":"Victory day in Great Patriotic war (80-th anniversary, Russian Festival)","picture":"R_RUSORDN"}]|"zodiac":{"hint":"Taurus","picture":"R_02"}'
