@@ -13,11 +13,13 @@
 #include "Salute.h"
 #include "SettingsFile.h"
 #include "Sound.h"
+#include "TemporaryLeftovers.h"
 #include "TextCatalogue.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vantor");
+  vantor::RemoveTemporaryLeftovers(vantor::ProgramFolder());
   vantor::Settings& settings = vantor::CurrentSettings();
   settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));
   vantor::SetLanguage(settings.LangIndex);

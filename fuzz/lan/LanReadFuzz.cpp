@@ -12,6 +12,7 @@
 #include "Bidding.h"
 #include "ChooseCard.h"
 #include "Deck.h"
+#include "Hand.h"
 #include "HandFlow.h"
 #include "LanClientCore.h"
 #include "LanServerCore.h"
@@ -67,9 +68,31 @@ bool KnownPhase(Phase phase) {
   }
 }
 
+// Only cards the rules allow reach the table, so the seat in turn always has one to play.
+bool SeatInPlayCanPlay(const TableState& state) {
+  const SeatIndex seat = PlayingSeat(state.Phase);
+  if (seat == 0) return true;
+  for (int slot = 1; slot <= state.CardsLeft[seat]; ++slot) {
+    if (IllegalCard(state, seat, slot) == Illegal::None) return true;
+  }
+  return state.CardsLeft[seat] == 0;
+}
+
+// The bid dialog holds a partnership to 13 tricks; nil beside nil is the computer's alone.
+bool BidsWithinLimits(const TableState& state) {
+  for (SeatIndex seat = 1; seat <= 2; ++seat) {
+    const int bid = state.Bids[seat];
+    const int partnerBid = state.Bids[Partner(seat)];
+    if (bid != NotBid && partnerBid != NotBid && bid + partnerBid > CardsPerHand) return false;
+  }
+  return true;
+}
+
 void CheckTable(const Table& table) {
   const TableState& state = table.State;
   Require(KnownPhase(state.Phase));
+  Require(SeatInPlayCanPlay(state));
+  Require(BidsWithinLimits(state));
   Require(state.TrickPosition >= 1 && state.TrickPosition <= 5);
   Require(state.PlayedNext >= 1 && state.PlayedNext <= DeckSize + 1);
   Require(table.Seating.LastClientSlot >= -1 && table.Seating.LastClientSlot <= 2);
@@ -117,11 +140,14 @@ Turn SeatInTurn(const Table& table) {
   return turn;
 }
 
-// The move the seat in turn would send: a bid from the input or the computer's card.
+// The move the seat in turn sends: a bid from the input, often beyond the bid
+// dialog's limits; the computer's card, or any slot, often one the rules refuse.
 std::string MoveOf(const Table& table, const Turn& turn, FuzzedDataProvider& input) {
   if (IsBidding(table.State.Phase))
     return ActionText(ActionKind::Bid, input.ConsumeIntegralInRange(0, CardsPerHand), turn.Sender);
-  return ActionText(ActionKind::Card, ChooseCard(table.State, turn.Seat).Slot, turn.Sender);
+  const int slot = input.ConsumeBool() ? ChooseCard(table.State, turn.Seat).Slot
+                                       : input.ConsumeIntegralInRange(1, CardsPerHand);
+  return ActionText(ActionKind::Card, slot, turn.Sender);
 }
 
 RoleNames Names() {

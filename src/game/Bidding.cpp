@@ -9,6 +9,10 @@ bool BidAllowed(int partnerBid, int bid) {
   return bid >= 1 && bid <= 13 && (partnerBid == NotBid || partnerBid + bid <= 13);
 }
 
+bool PeerBidAllowed(const TableState& state, SeatIndex seat, int bid, bool person) {
+  return BidAllowed(state.Bids[Partner(seat)], bid) || (!person && bid == 0);
+}
+
 int NearestAllowedBid(int partnerBid, int bid) {
   if (BidAllowed(partnerBid, bid)) return bid;
   return bid == 0 ? 1 : 13 - partnerBid;

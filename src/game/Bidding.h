@@ -8,6 +8,10 @@ namespace vantor {
 // Whether the person may bid `bid` (0 = nil) given his partner's bid: the
 // partnership never bids above 13, and never two nils.
 bool BidAllowed(int partnerBid, int bid);
+// Whether a bid made at another table may stand for the seat in turn: the bid
+// dialog's limits for a person's seat; the computer may also bid nil beside
+// its partner's nil.
+bool PeerBidAllowed(const TableState& state, SeatIndex seat, int bid, bool person);
 // The enabled button of the bid dialog nearest to `bid`: 13 less the
 // partner's bid for a bid over the limit, 1 for a second nil.
 int NearestAllowedBid(int partnerBid, int bid);

@@ -16,10 +16,11 @@ HandScore ScoreTheHand(TableState& state) {
     score.OrderScore[team] = tricks >= bid ? 10 * bid : -10 * bid;
     score.ZeroScore[team] = 0;
   }
-  // Assigned, not added: when both partners bid nil the later seat's result stands.
+  // Every nil counts on its own: partners who both bid nil may win or lose twice, or
+  // break even, and a made nil never vanishes behind the partner's failed one.
   for (SeatIndex seat = 1; seat <= SeatCount; ++seat) {
     if (state.Bids[seat] == 0) {
-      score.ZeroScore[PartnershipOf(seat)] = state.SeatTricks[seat] == 0 ? NilValue : -NilValue;
+      score.ZeroScore[PartnershipOf(seat)] += state.SeatTricks[seat] == 0 ? NilValue : -NilValue;
     }
   }
   for (int team = 1; team <= 2; ++team) {

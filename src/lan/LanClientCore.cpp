@@ -15,6 +15,7 @@ void LanClientCore::Open(std::string_view ownName) {
   seating.LastClientSlot = -1;
   ownWireName_ = WireName(ownName);
   stage_ = HandshakeStage::Waiting;
+  unfinished_ = {};
   open_ = true;
   firstDeal_ = true;
   noGame_ = true;  // until seated; the wait window says so after its first second
@@ -28,7 +29,8 @@ void LanClientCore::Connected() {
 }
 
 void LanClientCore::Read(std::string_view bytes) {
-  for (const WirePiece& piece : SplitRead(bytes)) {
+  const std::string joined = unfinished_.Joined(bytes);
+  for (const WirePiece& piece : unfinished_.Split(joined)) {
     if (!open_) return;
     switch (piece.Kind) {
       case WireKind::Chat: ChatRead(piece.Bytes); break;

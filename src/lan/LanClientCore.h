@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "LanSession.h"
+#include "UnfinishedMessage.h"
 
 namespace vantor {
 
@@ -47,6 +48,7 @@ class LanClientCore final : public LanSession {
   void Abort();
 
   ClientWire& wire_;
+  UnfinishedMessage unfinished_;
   bool open_ = false;
   bool firstDeal_ = false;  // no deal yet in this game: it keeps the hand number
 };

@@ -33,7 +33,11 @@ void LanServerCore::Open(std::string_view ownName) {
 
 void LanServerCore::Read(int peer, std::string_view bytes) {
   droppedPeer_ = -1;
-  for (const WirePiece& piece : SplitRead(bytes)) {
+  UnfinishedMessage& unfinished = unfinished_[peer];
+  const std::string joined = unfinished.Joined(bytes);
+  const std::vector<WirePiece> pieces = unfinished.Split(joined);
+  if (unfinished.Empty()) unfinished_.erase(peer);
+  for (const WirePiece& piece : pieces) {
     if (droppedPeer_ == peer) return;
     switch (piece.Kind) {
       case WireKind::Chat: RelayChat(peer, piece.Bytes); break;
@@ -48,13 +52,14 @@ void LanServerCore::Read(int peer, std::string_view bytes) {
 }
 
 void LanServerCore::PeerClosed(int peer) {
+  unfinished_.erase(peer);
   const int connection = ConnectionOf(peer);
   if (connection < 0) return;
   chatEnabled_ = false;
   if (table_.State.GameRunning && !table_.State.GameOver) {
     // Tell the others at once rather than let them wait for their connections to close.
     LanBroadcast(connection + 2, AbortMessage);
-    wire_.StopListening();
+    StopListening();
     seated_.fill(-1);
     InterruptLanGame();
   } else if (stage_ == HandshakeStage::Waiting) {
@@ -76,7 +81,7 @@ void LanServerCore::StartGame() {
 }
 
 void LanServerCore::Cancel() {
-  wire_.StopListening();
+  StopListening();
   seated_.fill(-1);
   stage_ = HandshakeStage::Idle;
 }
@@ -98,10 +103,20 @@ void LanServerCore::SendDeal() {
 }
 
 void LanServerCore::CloseLan() {
-  wire_.StopListening();
+  StopListening();
   seated_.fill(-1);
   stage_ = HandshakeStage::Idle;
   chatEnabled_ = false;
+}
+
+void LanServerCore::Drop(int peer) {
+  unfinished_.erase(peer);
+  wire_.Drop(peer);
+}
+
+void LanServerCore::StopListening() {
+  unfinished_.clear();
+  wire_.StopListening();
 }
 
 int LanServerCore::ConnectionOf(int peer) const {
@@ -139,7 +154,7 @@ void LanServerCore::Seat(int peer, std::string_view bytes) {
   if (stage_ != HandshakeStage::Waiting || seating.LastClientSlot >= MostClients - 1) {
     ++refused_;
     droppedPeer_ = peer;
-    wire_.Drop(peer);
+    Drop(peer);
     return;
   }
   const int connection = ++seating.LastClientSlot;
@@ -192,7 +207,7 @@ void LanServerCore::LoseClientDuringWait(int connection) {
   LanBroadcast(connection + 2, AbortMessage);
   for (int i = 0; i <= table_.Seating.LastClientSlot; ++i) {
     const int peer = seated_[static_cast<std::size_t>(i)];
-    if (i != connection && peer >= 0) wire_.Drop(peer);
+    if (i != connection && peer >= 0) Drop(peer);
   }
   seated_.fill(-1);
   table_.Seating.LastClientSlot = -1;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string_view>
 
 #include "LanSession.h"
+#include "UnfinishedMessage.h"
 
 namespace vantor {
 
@@ -51,6 +53,9 @@ class LanServerCore final : public LanSession {
   void SendDeal() override;
   void CloseLan() override;
 
+  // Closing a connection or all of them also forgets what they left unfinished.
+  void Drop(int peer);
+  void StopListening();
   // Connection index 0..2 of a seated peer (its role is index + 2), -1 for others.
   int ConnectionOf(int peer) const;
   // Sends to every seated client but the one whose role is `origin`.
@@ -64,6 +69,7 @@ class LanServerCore final : public LanSession {
 
   ServerWire& wire_;
   std::array<int, MostClients> seated_{-1, -1, -1};
+  std::map<int, UnfinishedMessage> unfinished_;  // only peers whose last read ended mid-message
   int droppedPeer_ = -1;
   int refused_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "LanSession.h"
 
+#include "Bidding.h"
+#include "Hand.h"
 #include "HandFlow.h"
 #include "RoleSeat.h"
 
@@ -20,24 +22,32 @@ std::optional<std::string> LanSession::WireAction(const GameAction& announced) c
   return ActionMessage(announced, OwnRole());
 }
 
-int LanSession::SenderOfSeat(SeatIndex seat) const {
+bool LanSession::PersonAtSeat(SeatIndex seat) const {
   const int role = SeatRole(OwnRole(), seat);
-  const bool person = role == ServerRole || role - 2 <= table_.Seating.LastClientSlot;
-  return person ? role : ServerRole;
+  return role == ServerRole || role - 2 <= table_.Seating.LastClientSlot;
+}
+
+int LanSession::SenderOfSeat(SeatIndex seat) const {
+  return PersonAtSeat(seat) ? SeatRole(OwnRole(), seat) : ServerRole;
 }
 
 bool LanSession::MoveAllowed(const PeerAction& action) {
   TableState& state = table_.State;
   if (!state.GameRunning || state.HandStartState != HandBegun) return false;
   if (action.Kind == ActionKind::Bid) {
-    return IsBidding(state.Phase) && action.Sender == SenderOfSeat(BiddingSeat(state.Phase));
+    if (!IsBidding(state.Phase)) return false;
+    const SeatIndex seat = BiddingSeat(state.Phase);
+    return action.Sender == SenderOfSeat(seat) &&
+           PeerBidAllowed(state, seat, action.Value, PersonAtSeat(seat));
   }
   if (action.Kind != ActionKind::Card) return false;
   // A card can overtake this table's own tick that turns complete bids into play.
   if (state.Phase == Phase::BidsComplete) TableTick(table_, effects_);
   const SeatIndex seat = PlayingSeat(state.Phase);
   if (seat == 0) return false;
-  return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat];
+  // Every table holds every hand, so each one can hold a peer to the rules of play.
+  return action.Sender == SenderOfSeat(seat) && action.Value <= state.CardsLeft[seat] &&
+         IllegalCard(state, seat, action.Value) == Illegal::None;
 }
 
 void LanSession::ApplyMove(const PeerAction& action) {

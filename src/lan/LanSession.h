@@ -93,7 +93,8 @@ class LanSession {
   // The game action the engine announced, as it travels; nothing for what LAN games never send.
   std::optional<std::string> WireAction(const GameAction& announced) const;
   // Whether a peer's bid or card may be applied now: the turn of a seat the
-  // sender plays, a slot the seat holds.
+  // sender plays, a bid within the bid dialog's limits, a card of the seat's
+  // hand that the rules of play allow.
   bool MoveAllowed(const PeerAction& action);
   void ApplyMove(const PeerAction& action);
   void ShowChatLine(int sender, std::string_view text);
@@ -128,6 +129,7 @@ class LanSession {
     LanSession& session_;
   };
 
+  bool PersonAtSeat(SeatIndex seat) const;
   // The role whose instance sends the moves of a local seat: its person, or
   // the server for a seat the computer plays.
   int SenderOfSeat(SeatIndex seat) const;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "RecordFile.h"
+#include "RecordLock.h"
 #include "RecordMessages.h"
 
 namespace vantor {
@@ -50,28 +51,34 @@ std::optional<ClubProfile> ClubFile::Profile(int slot) const {
   return lines ? ReadProfileLine((*lines)[slot - 1]) : std::nullopt;
 }
 
-QString ClubFile::DeleteProfile(int slot) {
-  if (slot < 1 || slot > ProfileSlotCount) return {};
-  std::optional<ClubLines> lines = Read();
-  if (!lines) return IncorrectFileMessage(path_);
-  RemoveProfile(*lines, slot);
-  return Write(*lines);
+std::optional<ClubProfile> ClubFile::Profile(const QString& name) const {
+  const std::optional<ClubLines> lines = Read();
+  const int slot = lines ? ProfileSlotOf(*lines, name) : 0;
+  return slot != 0 ? ReadProfileLine((*lines)[slot - 1]) : std::nullopt;
 }
 
-ClubStore ClubFile::ReplaceProfile(int slot, const ClubProfile& profile, bool cycleEnd) {
-  std::optional<ClubLines> lines = Read();
-  if (!lines) return {IncorrectFileMessage(path_), 0};
-  RemoveProfile(*lines, slot);
+QString ClubFile::DeleteProfile(const QString& name) {
+  return Change([&](ClubLines& lines) { RemoveProfile(lines, ProfileSlotOf(lines, name)); });
+}
+
+ClubStore ClubFile::ReplaceProfile(const ClubProfile& profile, bool cycleEnd) {
   ClubStore store;
-  store.Place = StoreProfileLine(*lines, ProfileLine(profile), cycleEnd);
-  store.Message = Write(*lines);
+  store.Message = Change([&](ClubLines& lines) {
+    RemoveProfile(lines, ProfileSlotOf(lines, profile.Name));
+    store.Place = StoreProfileLine(lines, ProfileLine(profile), cycleEnd);
+  });
   return store;
 }
 
-QString ClubFile::Write(ClubLines lines) {
+QString ClubFile::Change(const std::function<void(ClubLines&)>& change) {
   if (!writable_) return {};
-  Seal(lines);
-  if (!WriteRecordFile(path_, {lines.begin(), lines.end()})) return DiskWritingMessage();
+  RecordLock lock(path_);
+  if (!lock.Held()) return DiskWritingMessage();
+  std::optional<ClubLines> lines = Read();
+  if (!lines) return IncorrectFileMessage(path_);
+  change(*lines);
+  Seal(*lines);
+  if (!WriteRecordFile(path_, {lines->begin(), lines->end()})) return DiskWritingMessage();
   return {};
 }
 

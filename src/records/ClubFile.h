@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "ClubLines.h"
@@ -42,17 +43,22 @@ class ClubFile {
   std::optional<ClubLines> Read() const;
   // The profile in `slot` (1..5); nothing for an empty slot or an unreadable file.
   std::optional<ClubProfile> Profile(int slot) const;
+  // The profile with this name; nothing when the club has none (a new player).
+  std::optional<ClubProfile> Profile(const QString& name) const;
 
-  // Removes the profile of `slot`; slot 6 (a new player) has none.
-  QString DeleteProfile(int slot);
-  // Takes out the profile played from `slot` and stores it again with the
-  // game counted in it: into the elite club at a cycle end, then among the
+  // Removes the profile with this name; a new player has none.
+  QString DeleteProfile(const QString& name);
+  // Takes out the profile of the same name and stores it again with the game
+  // counted in it: into the elite club at a cycle end, then among the
   // profiles by rating. One write, so that a failed one cannot lose the
   // profile half-way.
-  ClubStore ReplaceProfile(int slot, const ClubProfile& profile, bool cycleEnd);
+  ClubStore ReplaceProfile(const ClubProfile& profile, bool cycleEnd);
 
  private:
-  QString Write(ClubLines lines);
+  // Changes the file as it is now and writes it, under the file's lock: a
+  // second copy of the game in the same folder may have changed it since it
+  // was read, moving the player to another slot, so he is always found by name.
+  QString Change(const std::function<void(ClubLines&)>& change);
 
   QString path_;
   bool writable_ = true;

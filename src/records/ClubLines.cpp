@@ -131,6 +131,16 @@ std::string StartCountMarker(const ClubLines& lines) {
   return std::string(Columns(lines[16], 7, 9));
 }
 
+int ProfileSlotOf(const ClubLines& lines, const QString& name) {
+  const std::string profileLine = ProfileLine(ClubProfile{name, 0.0, 0, 0, QString()});
+  const std::string_view nameColumns = Columns(profileLine, 1, NameWidth);
+  for (int slot = 1; slot <= ProfileSlotCount; ++slot) {
+    const std::string& line = lines[static_cast<std::size_t>(slot - 1)];
+    if (!IsEmptyProfileLine(line) && Columns(line, 1, NameWidth) == nameColumns) return slot;
+  }
+  return 0;
+}
+
 void RemoveProfile(ClubLines& lines, int slot) {
   if (slot < 1 || slot > ProfileSlotCount) return;
   std::rotate(lines.begin() + slot - 1, lines.begin() + slot, lines.begin() + ProfileSlotCount);

@@ -77,6 +77,8 @@ bool StartsInRussian(const ClubLines& lines);
 // Characters 7..9 of line 17; "idd" means the start count is not sent.
 std::string StartCountMarker(const ClubLines& lines);
 
+// The slot (1..5) of the profile with this name as the file would hold it, 0 when none has it.
+int ProfileSlotOf(const ClubLines& lines, const QString& name);
 // Removes profile `slot` (1..5): the ones below move up, line 5 becomes empty.
 void RemoveProfile(ClubLines& lines, int slot);
 // At the end of a cycle the profile's cycle score competes for the elite

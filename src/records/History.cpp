@@ -6,6 +6,7 @@
 
 #include "ProgramFolder.h"
 #include "RecordFile.h"
+#include "RecordLock.h"
 #include "RecordMessages.h"
 
 namespace vantor {
@@ -68,6 +69,11 @@ HistoryFileCheck CheckHistoryFile(const QString& path) {
 
 QString SaveHistory(const QString& programFolder, const std::vector<HisStr>& entries,
                     const QDateTime& savedAt) {
+  const QString folder = QDir(programFolder).filePath(HistoryFolderName);
+  if (!QDir().mkpath(folder)) return SaveHistoryMessage();
+  // Choosing the file and writing it is one step for copies of the game sharing the folder.
+  const RecordLock lock(QDir(folder).filePath(HistoryFolderName));
+  if (!lock.Held()) return SaveHistoryMessage();
   std::vector<std::string> lines;
   QString path;
   for (int number = 1; number <= LastHistoryFile && path.isEmpty(); ++number) {
@@ -90,10 +96,7 @@ QString SaveHistory(const QString& programFolder, const std::vector<HisStr>& ent
   for (const std::string& line : lines) Add(totals, HistoryLineSums(line));
   lines.push_back(TotalsLine(totals));
 
-  if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteRecordFile(path, lines)) {
-    return SaveHistoryMessage();
-  }
-  return {};
+  return WriteRecordFile(path, lines) ? QString() : SaveHistoryMessage();
 }
 
 std::vector<HistoryFileItem> ListHistoryFiles(const QString& programFolder) {

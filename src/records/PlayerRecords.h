@@ -7,7 +7,9 @@
 
 namespace vantor {
 
-// The player the login window has let in.
+// The player the login window has let in. The records find him by name: his
+// slot may change while he plays (another copy of the game in the same
+// folder, or his own first game).
 struct PlayerProfile {
   int Slot = NewPlayerSlot;  // 1..5 a profile of the club file, 6 a new player
   QString Name;

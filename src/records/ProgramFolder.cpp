@@ -15,6 +15,8 @@ QString ProgramFolder() {
 QString ProgramFile(const QString& name) { return QDir(ProgramFolder()).filePath(name); }
 
 QUrl ConfiguredAddress(const QString& key) {
+  // Reading a FIFO put in the file's place would hang the game.
+  if (!QFileInfo(ProgramFile(ConfigFileName)).isFile()) return {};
   const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
   return QUrl(config.value(key).toString());
 }

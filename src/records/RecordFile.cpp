@@ -9,6 +9,8 @@
 namespace vantor {
 
 std::optional<std::vector<std::string>> ReadRecordLines(const QString& path) {
+  // Opening a FIFO or a device would wait for ever, or read without end.
+  if (!QFileInfo(path).isFile()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.readAll();

@@ -9,7 +9,8 @@
 namespace vantor {
 
 // The lines of a record file as code page 1251 bytes, without their line
-// ends (CR LF, or a bare LF); nothing when the file cannot be read.
+// ends (CR LF, or a bare LF); nothing when the file cannot be read or is no
+// regular file.
 std::optional<std::vector<std::string>> ReadRecordLines(const QString& path);
 
 // Writes the lines, each followed by CR LF. The bytes go to a temporary file

@@ -17,6 +17,10 @@ using Values = std::vector<std::string>;
 
 constexpr int TopLength = 10;
 constexpr char Marker[] = "0";  // the value of the field that names a read request
+// The game names these two read requests by marker fields whose wire names carry no meaning;
+// they cannot change without breaking every game already installed.
+constexpr char ReadAccountMarker[] = "label0";
+constexpr char AccountCountMarker[] = "label1";
 constexpr char Created[] = "ok#";
 constexpr char NickTaken[] = "is#";
 
@@ -56,7 +60,7 @@ HttpReply Register(const Values& v, RequestContext& context) {
   return TextReply(context.Store.AddAccount(a) ? Created : NickTaken);
 }
 
-// nick, pw, label0
+// nick, pw, the read-account marker
 HttpReply ReadAccount(const Values& v, RequestContext& context) {
   if (v[2] != Marker) return Refused();
   const SignIn in = SignedIn(v[0], v[1], context);
@@ -136,7 +140,7 @@ HttpReply RatingPlace(const Values& v, RequestContext& context) {
   return NumberReply(context.Store.RatingPlace(*rating));
 }
 
-// label1
+// the account-count marker
 HttpReply AccountCount(const Values& v, RequestContext& context) {
   if (v[0] != Marker) return Refused();
   return NumberReply(context.Store.AccountCount());
@@ -146,7 +150,7 @@ const RequestOf<RequestContext> Requests[] = {
     {{"nick", "pw", "city", "country1", "country2", "sex", "email", "dater", "R01", "R02", "R03",
       "R04", "R05", "R06"},
      Register},
-    {{"nick", "pw", "label0"}, ReadAccount},
+    {{"nick", "pw", ReadAccountMarker}, ReadAccount},
     {{"nick", "labelinforead"}, ReadProfile},
     {{"nick", "pw", "labelinfosave", "namei", "name2", "about", "telephone", "emailo", "skype",
       "website", "ok", "vk", "telegram", "facebook", "twitter", "instagramm", "youtube"},
@@ -157,7 +161,7 @@ const RequestOf<RequestContext> Requests[] = {
      SaveRecord},
     {{"crdvankon"}, TopTen},
     {{"crdvanrating"}, RatingPlace},
-    {{"label1"}, AccountCount},
+    {{AccountCountMarker}, AccountCount},
 };
 
 }  // namespace

@@ -69,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0},
                     {71, -68},
                     {1, 2},
-                    {1, 2}},
-        ScoringCase{"BothNilLaterSeatStands",
-                    {0, 6, 0, 6},
-                    {0, 6, 1, 6},
-                    {0, 0},
-                    {-99, 120},
-                    {1, 0},
-                    {1, 0}},
-        ScoringCase{"BothNilLaterSeatMade",
-                    {0, 6, 0, 6},
-                    {1, 6, 0, 6},
-                    {0, 0},
-                    {101, 120},
-                    {1, 0},
-                    {1, 0}}),
+                    {1, 2}}),
+    [](const testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.rule); });
+
+// Both partners bid nil: each nil wins or loses 100 on its own.
+INSTANTIATE_TEST_SUITE_P(
+    DoubleNil, ScoringRule,
+    testing::Values(
+        ScoringCase{"BothMade", {0, 6, 0, 6}, {0, 6, 0, 7}, {0, 0}, {200, 121}, {0, 1}, {0, 1}},
+        ScoringCase{
+            "FirstMadeLaterSet", {0, 6, 0, 6}, {0, 6, 1, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
+        ScoringCase{
+            "FirstSetLaterMade", {0, 6, 0, 6}, {1, 6, 0, 6}, {0, 0}, {1, 120}, {1, 0}, {1, 0}},
+        ScoringCase{"BothSet", {0, 6, 0, 6}, {1, 6, 1, 5}, {0, 0}, {-198, -120}, {2, 0}, {2, 0}},
+        ScoringCase{
+            "SecondPartnership", {6, 0, 7, 0}, {6, 0, 6, 1}, {0, 0}, {-130, 1}, {0, 1}, {0, 1}}),
     [](const testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.rule); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,11 +4,13 @@
 
 #include "Bidding.h"
 #include "Deck.h"
+#include "Hand.h"
 #include "HandFlow.h"
 #include "LanFakes.h"
 #include "LanTexts.h"
 #include "RoleSeat.h"
 #include "TableBuilder.h"
+#include "TrickPlay.h"
 
 namespace vantor {
 namespace {
@@ -161,6 +163,74 @@ TEST_F(LanClientTest, ADealThatOvertakesTheScoringTickScoresTheHandFirst) {
   EXPECT_EQ(state.HandNo, 2);
 }
 
+// The slots of the seat's hand whose card the rules of play allow now, or refuse.
+std::vector<int> Slots(const TableState& state, SeatIndex seat, bool legal) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= state.CardsLeft[seat]; ++slot) {
+    if ((IllegalCard(state, seat, slot) == Illegal::None) == legal) slots.push_back(slot);
+  }
+  return slots;
+}
+
+TEST_F(LanClientTest, ARelayedCardTheRulesRefuseIsIgnoredAndCounted) {
+  PlayAs(3);  // role 2 at seat 1 leads, role 4 at seat 2 follows
+  client.Read(ActionText(ActionKind::Bid, 3, 2) + ActionText(ActionKind::Bid, 3, 4) +
+              ActionText(ActionKind::Bid, 3, 1));
+  HumanBid(table, client.Effects(), 3);
+  client.Read(ActionText(ActionKind::Card, Slots(table.State, 1, true).front(), 2));
+  ASSERT_EQ(table.State.Phase, Phase::PartnerPlays);
+  const std::vector<int> refused = Slots(table.State, 2, false);
+  ASSERT_FALSE(refused.empty());
+  const TableState before = table.State;
+  for (const int slot : refused) client.Read(ActionText(ActionKind::Card, slot, 4));
+  EXPECT_EQ(table.State, before);
+  EXPECT_EQ(client.IgnoredMessages(), static_cast<int>(refused.size()));
+  client.Read(ActionText(ActionKind::Card, Slots(table.State, 2, true).front(), 4));
+  EXPECT_EQ(table.State.CardsLeft[2], 12);
+}
+
+TEST_F(LanClientTest, ARelayedBidKeepsTheBidDialogsLimitsButTheComputerMayBidASecondNil) {
+  PlayAs(3);  // role 1 at seat 3 bids third, after its partner at seat 1
+  client.Read(ActionText(ActionKind::Bid, 10, 2) + ActionText(ActionKind::Bid, 3, 4));
+  client.Read(ActionText(ActionKind::Bid, 5, 1) + ActionText(ActionKind::Bid, 0, 1));
+  EXPECT_EQ(table.State.Bids[3], 0);
+  EXPECT_EQ(client.IgnoredMessages(), 1);
+
+  // A two-person game seen from its client: roles 3 and 4 are the server's
+  // computer seats 1 and 3 here, partners of each other.
+  Table twoPerson;
+  FakeClientWire twoPersonWire;
+  LanClientCore second(twoPerson, effects, events, twoPersonWire);
+  second.Open("Ann");
+  second.Read(SeatAssignmentMessage(2, ServerNames()));
+  second.Read(Deal(7) + ActionText(ActionKind::Begin, 0, 1));
+  ASSERT_EQ(twoPerson.State.Phase, Phase::PersonBids);
+  HumanBid(twoPerson, second.Effects(), 0);
+  second.Read(ActionText(ActionKind::Bid, 0, 1) + ActionText(ActionKind::Bid, 4, 1) +
+              ActionText(ActionKind::Bid, 0, 1));
+  EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 4)], 0);
+  EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 1)], 4);
+  EXPECT_EQ(twoPerson.State.Bids[RoleSeat(2, 3)], 0);
+  EXPECT_EQ(twoPerson.State.Phase, Phase::BidsComplete);
+  EXPECT_EQ(second.IgnoredMessages(), 0);
+}
+
+TEST_F(LanClientTest, AMessageCutBetweenReadsIsCompletedByTheNextRead) {
+  client.Open("Bob");
+  const std::string assignment = SeatAssignmentMessage(3, ServerNames());
+  client.Read(assignment.substr(0, 5));
+  EXPECT_EQ(client.Stage(), HandshakeStage::Waiting);
+  client.Read(assignment.substr(5) + ClientsSeatedMessage(4, ServerNames()).substr(0, 20));
+  EXPECT_EQ(client.Stage(), HandshakeStage::Seated);
+  client.Read(ClientsSeatedMessage(4, ServerNames()).substr(20));
+  EXPECT_EQ(table.Seating.LastClientSlot, 2);
+  const std::string deal = Deal(7) + ActionText(ActionKind::Begin, 0, 1);
+  for (std::size_t at = 0; at < deal.size(); at += 50) client.Read(deal.substr(at, 50));
+  EXPECT_EQ(table.State.Deck, serverDeck.Deck);
+  EXPECT_EQ(table.State.HandStartState, HandBegun);
+  EXPECT_EQ(client.IgnoredMessages(), 0);
+}
+
 struct BadRead {
   std::string Bytes;
   const char* Why;
@@ -183,7 +253,7 @@ TEST_P(LanClientUntrustedTest, IsIgnoredAndCounted) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, LanClientUntrustedTest,
     testing::Values(
-        BadRead{"htg05", "too short"}, BadRead{"htg5x2", "not a number"},
+        BadRead{"htg05\x01", "cut short and garbled"}, BadRead{"htg5x2", "not a number"},
         BadRead{"htg053", "its own role's bid"}, BadRead{"htg054", "not that seat's turn"},
         BadRead{"hhd012", "a card during the bidding"}, BadRead{"hslit1", "no trick to collect"},
         BadRead{"hshow1", "the hand has begun already"}, BadRead{"hshow2", "a client begins"},

@@ -3,6 +3,7 @@
 #include "Deck.h"
 #include "LanFakes.h"
 #include "LanMessages.h"
+#include "UnfinishedMessage.h"
 
 namespace vantor {
 namespace {
@@ -172,6 +173,43 @@ TEST(SplitReadTest, ShortAndUnknownReadsAreMarked) {
   EXPECT_EQ(Kinds("s"), (std::vector{TooShort}));
   EXPECT_EQ(Kinds("xyzhtg052"), (std::vector{Unknown}));
   EXPECT_EQ(Kinds("htg052?!"), (std::vector{Action, Unknown}));
+}
+
+// Each read of one connection, the messages it completes and what is kept after it.
+struct ReadStep {
+  std::string Read;
+  std::vector<WireKind> Kinds;
+  std::size_t Kept;
+};
+
+TEST(UnfinishedMessageTest, ACutMessageIsKeptUntilTheNextReadCompletesIt) {
+  using enum WireKind;
+  TableState state;
+  ShuffleDeck(state, 1);
+  const std::string deal = DealMessage(state);
+  const std::vector<std::vector<ReadStep>> connections = {
+      {{"htg0", {}, 4}, {"52hhd", {Action}, 3}, {"011abort", {Action, Abort}, 0}},
+      {{"s", {}, 1}, {"2hi", {Chat}, 0}},
+      {{deal.substr(0, 100), {}, 100},
+       {deal.substr(100, 100), {}, 200},
+       {deal.substr(200) + "hsh", {Deal}, 3},
+       {"ow1", {Action}, 0}},
+      // Nothing longer than the longest message is ever kept: a cut deal of
+      // garbage ends as a whole (malformed) deal.
+      {{"b" + std::string(150, 'x'), {}, 151}, {std::string(150, 'x'), {Deal, Unknown}, 0}},
+      {{"xyz", {Unknown}, 0}, {"conn", {}, 4}, {"ect9", {Unknown}, 0}},
+  };
+  for (const std::vector<ReadStep>& steps : connections) {
+    UnfinishedMessage unfinished;
+    for (const ReadStep& step : steps) {
+      const std::string joined = unfinished.Joined(step.Read);
+      std::vector<WireKind> kinds;
+      for (const WirePiece& piece : unfinished.Split(joined)) kinds.push_back(piece.Kind);
+      EXPECT_EQ(kinds, step.Kinds) << step.Read;
+      EXPECT_EQ(unfinished.Kept(), step.Kept) << step.Read;
+      EXPECT_LT(unfinished.Kept(), static_cast<std::size_t>(DealLength));
+    }
+  }
 }
 
 TEST(ParseMessagesTest, SeatMessagesGiveTheRoleAndTheNames) {

@@ -2,6 +2,7 @@
 
 #include "Bidding.h"
 #include "ChooseCard.h"
+#include "Hand.h"
 #include "HandFlow.h"
 #include "LanFakes.h"
 #include "LanTexts.h"
@@ -103,7 +104,9 @@ TEST_F(LanServerTest, AFourthClientAndALateOneAreRefusedPolitely) {
 TEST_F(LanServerTest, AHandshakeOfAnotherGameLeavesTheConnectionOpenAndUnseated) {
   server.Open("Boss");
   server.Read(Peer(0), "qel8625connect1Ann ");
+  // A handshake cut short waits for its end; what completes it is no handshake.
   server.Read(Peer(0), HandshakeMessage("Ann ").substr(0, 12));
+  server.Read(Peer(0), "1234567");
   EXPECT_EQ(table.Seating.LastClientSlot, -1);
   EXPECT_TRUE(wire.Dropped.empty());
   EXPECT_EQ(server.IgnoredMessages(), 2);
@@ -185,6 +188,37 @@ TEST_F(LanServerTest, ComputerSeatsOfATwoPersonGameArePlayedAndAnnouncedByTheSer
   EXPECT_EQ(table.State.Phase, Phase::PersonBids);
 }
 
+// Seats of a four-person game at the server: Ann (role 2) at 2, Bob (role 3)
+// at 1, Cid (role 4) at 3, the server's person at 4; the first hand's bids go
+// 2, 3, 4, 1, so Cid bids before his partner Bob.
+struct BidCase {
+  int CidsBid;
+  int BobsBid;
+  bool Stands;
+  const char* Why;
+};
+
+TEST_F(LanServerTest, APeersBidKeepsTheBidDialogsLimits) {
+  for (const BidCase c :
+       {BidCase{10, 5, false, "the partnership above 13"},
+        BidCase{10, 3, true, "the partnership at 13"}, BidCase{0, 0, false, "a second nil"},
+        BidCase{0, 13, true, "13 beside nil"}, BidCase{4, 0, true, "nil beside a bid"}}) {
+    StartAndBegin(3);
+    server.Read(Peer(0), ActionText(ActionKind::Bid, 4, 2));
+    server.Read(Peer(2), ActionText(ActionKind::Bid, c.CidsBid, 4));
+    HumanBid(table, server.Effects(), 3);
+    ASSERT_EQ(table.State.Phase, Phase::LeftBids) << c.Why;
+    wire.Sent.clear();
+    const int ignoredBefore = server.IgnoredMessages();
+    server.Read(Peer(1), ActionText(ActionKind::Bid, c.BobsBid, 3));
+    EXPECT_EQ(table.State.Bids[1], c.Stands ? c.BobsBid : NotBid) << c.Why;
+    EXPECT_EQ(table.State.Phase, c.Stands ? Phase::BidsComplete : Phase::LeftBids) << c.Why;
+    EXPECT_EQ(SentTo(0).size(), c.Stands ? 1u : 0u) << c.Why;
+    EXPECT_EQ(server.IgnoredMessages(), ignoredBefore + (c.Stands ? 0 : 1)) << c.Why;
+    LeaveGame(table, server.Effects());
+  }
+}
+
 struct BadRead {
   int Connection;
   std::string Bytes;
@@ -207,7 +241,7 @@ TEST_P(LanServerUntrustedTest, IsIgnoredCountedAndNeverRelayed) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, LanServerUntrustedTest,
     testing::Values(
-        BadRead{0, "htg0", "too short"}, BadRead{0, "htgx42", "not a number"},
+        BadRead{0, "htg0\x01\x02", "cut short and garbled"}, BadRead{0, "htgx42", "not a number"},
         BadRead{0, "htg142", "no such bid"}, BadRead{1, "htg043", "not this seat's turn"},
         BadRead{1, "htg042", "another client's role digit"},
         BadRead{0, "hhd012", "a card during the bidding"}, BadRead{0, "hshow2", "a client begins"},
@@ -216,27 +250,85 @@ INSTANTIATE_TEST_SUITE_P(
         BadRead{0, std::string("\xFF\x00\x01htg042", 9), "garbage first"},
         BadRead{0, "qel8525connect1Ann ", "a second handshake"}));
 
-TEST_F(LanServerTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
-  StartAndBegin(1);
-  // A two-person game: the client holds seat 2, the server's person seat 4,
-  // the server's ticks play seats 1 and 3.
-  TableState& state = table.State;
-  for (int step = 0; step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == 2);
-       ++step) {
-    if (state.Phase == Phase::PartnerBids) {
-      server.Read(Peer(0), "htg032");
-    } else if (state.Phase == Phase::PartnerPlays) {
-      server.Read(Peer(0), ActionText(ActionKind::Card, ChooseCard(state, 2).Slot, 2));
-    } else if (!PersonStep(table, server.Effects())) {
-      TableTick(table, server.Effects());
+// A two-person game: the client holds seat 2, the server's person seat 4,
+// the server's ticks play seats 1 and 3.
+class LanServerTwoPersonTest : public LanServerTest {
+ protected:
+  // Plays on, the client bidding 3 and playing the computer's cards, until
+  // the client's turn in the trick.
+  void PlayUntilTheClientsTurnInTrick(int trick) {
+    StartAndBegin(1);
+    TableState& state = table.State;
+    for (int step = 0;
+         step < 200 && !(state.Phase == Phase::PartnerPlays && state.TrickNo == trick); ++step) {
+      if (state.Phase == Phase::PartnerBids) {
+        server.Read(Peer(0), "htg032");
+      } else if (state.Phase == Phase::PartnerPlays) {
+        server.Read(Peer(0), ActionText(ActionKind::Card, ChooseCard(state, 2).Slot, 2));
+      } else if (!PersonStep(table, server.Effects())) {
+        TableTick(table, server.Effects());
+      }
     }
+    ASSERT_EQ(state.Phase, Phase::PartnerPlays);
+    wire.Sent.clear();
   }
+};
+
+// The slots of the seat's hand whose card the rules of play allow now, or refuse.
+std::vector<int> Slots(const TableState& state, SeatIndex seat, bool legal) {
+  std::vector<int> slots;
+  for (int slot = 1; slot <= state.CardsLeft[seat]; ++slot) {
+    if ((IllegalCard(state, seat, slot) == Illegal::None) == legal) slots.push_back(slot);
+  }
+  return slots;
+}
+
+TEST_F(LanServerTwoPersonTest, ACardTheRulesRefuseIsIgnoredCountedAndNeverRelayed) {
+  PlayUntilTheClientsTurnInTrick(1);
+  const std::vector<int> refused = Slots(table.State, 2, false);
+  ASSERT_FALSE(refused.empty());
+  const TableState before = table.State;
+  for (const int slot : refused) server.Read(Peer(0), ActionText(ActionKind::Card, slot, 2));
+  EXPECT_EQ(table.State, before);
+  EXPECT_TRUE(wire.Sent.empty());
+  EXPECT_EQ(server.IgnoredMessages(), static_cast<int>(refused.size()));
+  const int legal = Slots(table.State, 2, true).front();
+  server.Read(Peer(0), ActionText(ActionKind::Card, legal, 2));
+  EXPECT_EQ(table.State.CardsLeft[2], 12);
+  EXPECT_EQ(SentTo(0).size(), 0u);  // never back to its sender
+}
+
+TEST_F(LanServerTwoPersonTest, ACardFromASlotTheSeatNoLongerHoldsIsIgnored) {
+  PlayUntilTheClientsTurnInTrick(2);
   ASSERT_EQ(table.State.CardsLeft[2], 12);
   const TableState before = table.State;
   server.Read(Peer(0), ActionText(ActionKind::Card, 13, 2));
   EXPECT_EQ(table.State, before);
-  server.Read(Peer(0), ActionText(ActionKind::Card, 12, 2));
+  server.Read(Peer(0), ActionText(ActionKind::Card, Slots(table.State, 2, true).front(), 2));
   EXPECT_EQ(table.State.CardsLeft[2], 11);
+}
+
+TEST_F(LanServerTest, AMessageCutBetweenReadsIsCompletedByTheNextReadOfItsConnection) {
+  server.Open("Boss");
+  const std::string handshake = HandshakeMessage("Ann ");
+  server.Read(Peer(0), handshake.substr(0, 7));
+  EXPECT_EQ(table.Seating.LastClientSlot, -1);
+  server.Read(Peer(0), handshake.substr(7));
+  EXPECT_EQ(table.Seating.LastClientSlot, 0);
+  server.Read(Peer(1), HandshakeMessage("Bob ").substr(0, 15));
+  server.Read(Peer(2), HandshakeMessage("Cid "));
+  server.Read(Peer(1), "Bob ");
+  EXPECT_EQ(table.Seating.SeatNames[1], "Cid ");  // the later one completed second
+  EXPECT_EQ(table.Seating.SeatNames[3], "Bob ");
+  server.StartGame();
+  ActionButton(table, server.Effects());
+  wire.Sent.clear();
+  server.Read(Peer(0), "ht");
+  server.Read(Peer(0), "g0");
+  server.Read(Peer(0), "42h");
+  EXPECT_EQ(table.State.Bids[2], 4);
+  EXPECT_EQ(SentTo(1), std::vector<std::string>{"htg042"});
+  EXPECT_EQ(server.IgnoredMessages(), 0);
 }
 
 TEST_F(LanServerTest, LosingAClientDuringTheGameAbortsTheOthersAtOnce) {

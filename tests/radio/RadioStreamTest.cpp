@@ -108,7 +108,9 @@ TEST_F(RadioHeard, MissingStreamIsSilenceWithTheRadioStillOn) {
 }
 
 TEST_F(RadioHeard, StreamBreakingOffLeavesTheRadioWorking) {
-  LocalServer cut("/tone.mp3", Tone().left(Tone().size() / 20));
+  // Six seconds of sound before the stream breaks off: long enough to be heard even when the
+  // recorder is slow to connect on a busy machine.
+  LocalServer cut("/tone.mp3", Tone().left(Tone().size() / 5));
   folder_.WriteList(QDir(folder_.Program()).filePath("QelRadio.rad"),
                     {"RUS#STAT004#Cut#Russian Federation#" +
                      cut.Address().toString().toStdString() + "/tone.mp3#LOGO4"});
@@ -116,7 +118,7 @@ TEST_F(RadioHeard, StreamBreakingOffLeavesTheRadioWorking) {
   radio_.Switch(true);
   ASSERT_TRUE(Heard());
   EXPECT_TRUE(
-      Eventually([&] { return radio_.Stream().Ended() || radio_.Stream().Failed(); }, 10000));
+      Eventually([&] { return radio_.Stream().Ended() || radio_.Stream().Failed(); }, 20000));
   EXPECT_TRUE(radio_.State().On);
   radio_.Switch(false);
   radio_.Switch(true);

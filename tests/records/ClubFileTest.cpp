@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <future>
 
 #include "ClubBuilder.h"
 #include "ClubFile.h"
@@ -89,8 +93,8 @@ TEST_F(ClubFileTest, AFileThatCannotBeReplacedIsUsedButNeverRewritten) {
     SetWritable(folder.Folder(), true);
     SetWritable(club.Path(), true);
     // The mark lasts for the run, even once the file could be written again.
-    EXPECT_TRUE(club.DeleteProfile(1).isEmpty());
-    EXPECT_EQ(club.ReplaceProfile(2, Profile("Bob", 9.0, 6), false).Message, "");
+    EXPECT_TRUE(club.DeleteProfile("Anna").isEmpty());
+    EXPECT_EQ(club.ReplaceProfile(Profile("Bob", 9.0, 6), false).Message, "");
     EXPECT_EQ(Bytes(), FileBytes(standard));
     club = ClubFile(club.Path());
   }
@@ -99,9 +103,9 @@ TEST_F(ClubFileTest, AFileThatCannotBeReplacedIsUsedButNeverRewritten) {
 TEST_F(ClubFileTest, DeletingAProfileRewritesASealedFile) {
   Install(standard);
   ASSERT_TRUE(club.VerifyClubFile().Usable);
-  EXPECT_TRUE(club.DeleteProfile(6).isEmpty());  // a new player has nothing to delete
+  EXPECT_TRUE(club.DeleteProfile("Zed").isEmpty());  // a new player has nothing to delete
   EXPECT_EQ(Bytes(), FileBytes(standard));
-  EXPECT_TRUE(club.DeleteProfile(1).isEmpty());
+  EXPECT_TRUE(club.DeleteProfile("Anna").isEmpty());
   EXPECT_TRUE(club.VerifyClubFile().Usable);
   EXPECT_EQ(club.Profile(1), Profile("Bob", 1.0, 5, -20));
   EXPECT_EQ(club.Profile(2), std::nullopt);
@@ -111,7 +115,7 @@ TEST_F(ClubFileTest, DeletingAProfileRewritesASealedFile) {
 TEST_F(ClubFileTest, AProfileComesBackInItsPlaceByRating) {
   Install(standard);
   ASSERT_TRUE(club.VerifyClubFile().Usable);
-  const ClubStore store = club.ReplaceProfile(2, Profile("Bob", 4.0, 20, 950), true);
+  const ClubStore store = club.ReplaceProfile(Profile("Bob", 4.0, 20, 950), true);
   EXPECT_TRUE(store.Message.isEmpty());
   EXPECT_EQ(store.Place, 2);  // below the best member's 1000
   EXPECT_EQ(club.Profile(1), Profile("Bob", 4.0, 20, 0));
@@ -125,8 +129,21 @@ TEST_F(ClubFileTest, AFileAlteredWhileTheProgramRunsIsNotSealedAgain) {
   QByteArray edited = FileBytes(standard);
   edited[0] = 'E';
   folder.Write(ComputerClubFileName, edited);
-  EXPECT_EQ(club.DeleteProfile(1), "The incorrect file " + Quoted() + "!");
+  EXPECT_EQ(club.DeleteProfile("Anna"), "The incorrect file " + Quoted() + "!");
   EXPECT_EQ(Bytes(), edited);
+}
+
+TEST_F(ClubFileTest, AFifoInTheFilesPlaceIsRefusedLikeADamagedFileWithoutWaiting) {
+  ASSERT_EQ(mkfifo(club.Path().toLocal8Bit().constData(), 0600), 0);
+  auto verified = std::async(std::launch::async, [this] { return club.VerifyClubFile(); });
+  if (verified.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    // Let the stuck reader go: a writer that comes and leaves gives it an empty file.
+    close(open(club.Path().toLocal8Bit().constData(), O_WRONLY));
+    ADD_FAILURE() << "reading the club file waited for a writer";
+  }
+  const ClubCheck check = verified.get();
+  EXPECT_FALSE(check.Usable);
+  EXPECT_EQ(check.Message, "The incorrect file " + Quoted() + "!");
 }
 
 class ClubDiskFailure : public ClubFileTest {
@@ -144,8 +161,8 @@ class ClubDiskFailure : public ClubFileTest {
 
 TEST_F(ClubDiskFailure, AFolderTurnedReadOnlyKeepsTheOldFile) {
   SetWritable(folder.Folder(), false);
-  EXPECT_EQ(club.DeleteProfile(1), "Error of disk writing!");
-  EXPECT_EQ(club.ReplaceProfile(1, Profile("Anna", 3.5, 11, 60), false).Message,
+  EXPECT_EQ(club.DeleteProfile("Anna"), "Error of disk writing!");
+  EXPECT_EQ(club.ReplaceProfile(Profile("Anna", 3.5, 11, 60), false).Message,
             "Error of disk writing!");
   SetWritable(folder.Folder(), true);
   ExpectUnchanged();
@@ -154,7 +171,7 @@ TEST_F(ClubDiskFailure, AFolderTurnedReadOnlyKeepsTheOldFile) {
 TEST_F(ClubDiskFailure, AFullDiskKeepsTheOldFile) {
   {
     const FileSizeLimit fullAfter(300);
-    EXPECT_EQ(club.ReplaceProfile(1, Profile("Anna", 3.5, 11, 60), false).Message,
+    EXPECT_EQ(club.ReplaceProfile(Profile("Anna", 3.5, 11, 60), false).Message,
               "Error of disk writing!");
   }
   ExpectUnchanged();

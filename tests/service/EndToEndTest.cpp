@@ -14,6 +14,7 @@
 
 #include "ConfigFetch.h"
 #include "PackDownload.h"
+#include "PackFolder.h"
 #include "RunningService.h"
 #include "ServiceEndpoints.h"
 #include "ServiceRequest.h"
@@ -140,7 +141,9 @@ TEST_P(EndToEndTest, TheConfigurationTextSwitchesAndReplaces) {
 TEST_P(EndToEndTest, APackDownloadsThroughTheService) {
   QFile pack(QDir(service_->PacksFolder()).filePath("QelCards06B.dll"));
   ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
-  pack.write(QByteArray(100000, 'p'));
+  // Any whole pack passes the structure check that a download must pass.
+  const QByteArray whole = BuiltPackBytes("QelCGraph1.dll");
+  pack.write(whole);
   pack.close();
   QTemporaryDir root;
   ASSERT_TRUE(QDir(root.path()).mkdir("Vantor"));
@@ -149,7 +152,7 @@ TEST_P(EndToEndTest, APackDownloadsThroughTheService) {
   EXPECT_TRUE(pictures::DownloadPack(2, service_->Address(), 5000));
   EXPECT_FALSE(pictures::DownloadPack(1, service_->Address(), 5000));  // not in the folder
   qputenv("VANTOR_HOME", home);
-  EXPECT_EQ(QFileInfo(QDir(root.path()).filePath("QelCards06B.dll")).size(), 100000);
+  EXPECT_EQ(QFileInfo(QDir(root.path()).filePath("QelCards06B.dll")).size(), whole.size());
   EXPECT_FALSE(QFileInfo::exists(QDir(root.path()).filePath("QelCards06A.dll")));
 }
 

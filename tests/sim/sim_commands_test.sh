@@ -14,6 +14,10 @@ score_cases=(
   '{"bids":[0,5,4,4],"seatTricks":[0,5,4,4],"teamScore":[0,0],"teamBags":[0,0]}|"zeroScore":[100,0]|"roundScore":[140,90]'
   # seat 2 nil set: the trick counts toward seat 4's 3
   '{"bids":[4,0,3,3],"seatTricks":[4,1,4,4],"teamScore":[0,0],"teamBags":[0,0]}|"roundScore":[71,-68]|"bust":[1,2]'
+  # both partners bid nil: each nil scores on its own
+  '{"bids":[0,6,0,6],"seatTricks":[0,6,0,7],"teamScore":[0,0],"teamBags":[0,0]}|"zeroScore":[200,0]|"roundScore":[200,121]'
+  '{"bids":[0,6,0,6],"seatTricks":[0,6,1,6],"teamScore":[0,0],"teamBags":[0,0]}|"zeroScore":[0,0]|"roundScore":[1,120]'
+  '{"bids":[0,6,0,6],"seatTricks":[1,6,1,5],"teamScore":[0,0],"teamBags":[0,0]}|"zeroScore":[-200,0]|"roundScore":[-198,-120]'
   # bags 8 plus 3 overtricks: shown 11, one penalty, 1 left
   '{"bids":[4,3,3,3],"seatTricks":[5,3,5,0],"teamScore":[0,0],"teamBags":[8,0]}|"bustAll":[11,0]|"teamBags":[1,0]'
   # bags 9, bid 2, all thirteen: one penalty now, ten wait

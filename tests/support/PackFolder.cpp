@@ -31,6 +31,11 @@ void LinkBuiltPack(const QString& pack, const QString& folder) {
   ASSERT_TRUE(QFile::link(from, QDir(folder).filePath(pack))) << from.toStdString();
 }
 
+QByteArray BuiltPackBytes(const QString& pack) {
+  QFile file(QDir(VANTOR_BUILT_PACKS).filePath(pack));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void PackFolder::Install(const QString& pack, bool inParent) const {
   LinkBuiltPack(pack, inParent ? Parent() : Program());
 }

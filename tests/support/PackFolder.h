@@ -6,6 +6,8 @@
 
 // Links a pack the build made into a folder.
 void LinkBuiltPack(const QString& pack, const QString& folder);
+// The bytes of a pack the build made, to serve as a download.
+QByteArray BuiltPackBytes(const QString& pack);
 
 // A temporary program folder (VANTOR_HOME) inside a temporary parent, with
 // copies of the chosen packs that the build made, and a recorder of notices.

@@ -1,5 +1,7 @@
 #include "WebAddress.h"
 
+#include <QFileInfo>
+
 namespace vantor {
 
 QUrl WebAddress(const QString& text) {
@@ -10,5 +12,14 @@ QUrl WebAddress(const QString& text) {
 }
 
 bool IsWebAddress(const QString& text) { return !WebAddress(text).isEmpty(); }
+
+QUrl HelpAddress(const QString& configured, const QUrl& ownPage) {
+  if (IsWebAddress(configured)) return WebAddress(configured);
+  const QUrl url(configured.trimmed(), QUrl::StrictMode);
+  const QFileInfo file(url.toLocalFile());
+  const bool helpFile = url.isValid() && url.isLocalFile() && file.isFile() &&
+                        (file.suffix().toLower() == "html" || file.suffix().toLower() == "htm");
+  return helpFile ? url : ownPage;
+}
 
 }  // namespace vantor

@@ -11,4 +11,9 @@ namespace vantor {
 bool IsWebAddress(const QString& text);
 QUrl WebAddress(const QString& text);
 
+// The help page to open: the configured address when it is a web address or
+// a local HTML file, else our own page; never a program, a folder or another
+// scheme that a browser or a file manager might run.
+QUrl HelpAddress(const QString& configured, const QUrl& ownPage);
+
 }  // namespace vantor

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "DownloadFiles.h"
+#include "PackStructure.h"
 #include "ProgramFolder.h"
 #include "ResourcePack.h"
 
@@ -43,6 +44,13 @@ bool DownloadPack(int n, const QUrl& server, int timeoutMs) {
   const QByteArray body = ok ? reply->readAll() : QByteArray();
   reply->deleteLater();
   if (!ok || body.isEmpty()) return false;
+  // A resource pack cut short would crash the game that opens it: it never takes the old one's
+  // place.
+  const bool resourcePack = file.endsWith(".dll");
+  if (resourcePack && !PackStructureSound(std::string_view(
+                          body.constData(), static_cast<std::size_t>(body.size())))) {
+    return false;
+  }
 
   QDir parent(ProgramFolder());
   if (!parent.cdUp()) return false;

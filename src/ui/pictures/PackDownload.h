@@ -17,8 +17,9 @@ QUrl DownloadServer();
 
 // Fetches pack n with an HTTP GET of server + "/downloads/progr/cards/" + file
 // and stores it in the parent of the program's folder. The file appears only
-// when the whole pack has arrived, so a broken download never counts as an
-// installed pack. The caller plays the success or failure sound.
+// when the whole pack has arrived and, for a resource pack (".dll"), passes
+// the structure check, so a broken download never counts as an installed
+// pack. The caller plays the success or failure sound.
 bool DownloadPack(int n, const QUrl& server, int timeoutMs = 120000);
 bool DownloadPack(int n);
 

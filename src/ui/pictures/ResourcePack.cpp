@@ -7,6 +7,8 @@
 #include <QResource>
 #include <atomic>
 
+#include "PackStructure.h"
+
 namespace vantor::pictures {
 
 QString ProgramFolder() {
@@ -29,6 +31,10 @@ std::unique_ptr<ResourcePack> ResourcePack::Open(const QString& file) {
   if (pack.fileName().isEmpty() || !pack.open(QIODevice::ReadOnly)) return nullptr;
   QByteArray data = pack.readAll();
   pack.close();
+  if (!PackStructureSound(
+          std::string_view(data.constData(), static_cast<std::size_t>(data.size())))) {
+    return nullptr;
+  }
   // Every opened pack gets its own root, so two packs never mix their names.
   static std::atomic<int> opened{0};
   const QString root = QStringLiteral("/vantor/pack%1").arg(++opened);

@@ -17,7 +17,7 @@ bool PackAvailable(const QString& file);
 // the pack is closed again when the object goes.
 class ResourcePack {
  public:
-  // Null when the file is in neither folder or is no resource file.
+  // Null when the file is in neither folder or is no whole resource file.
   static std::unique_ptr<ResourcePack> Open(const QString& file);
   ~ResourcePack();
   ResourcePack(const ResourcePack&) = delete;

@@ -19,6 +19,7 @@
 #include "SkinButton.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WebAddress.h"
 #include "WindowFont.h"
 
 namespace vantor {
@@ -76,11 +77,11 @@ constexpr char LanOnly[] = "lanOnly";
 
 QFont LanFont() { return WindowFont(12, true); }
 
-// Our own page on network games, unless the configuration names another.
+// Our own page on network games, unless the configuration names another web or help page.
 QUrl HelpPage() {
-  const QUrl configured = ConfiguredAddress("Lan/HelpPage");
-  if (!configured.isEmpty()) return configured;
-  return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(HelpPageFile));
+  return HelpAddress(
+      ConfiguredAddress("Lan/HelpPage").toString(),
+      QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(HelpPageFile)));
 }
 
 }  // namespace

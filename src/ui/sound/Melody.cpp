@@ -1,8 +1,12 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "Sound.h"
@@ -31,6 +35,24 @@ bool WriteMelodyFile() {
          file.commit();
 }
 
+// A folder only this user may enter. In the shared temporary folder a file
+// of the same name left by another user could never be replaced.
+bool OnlyMine(const QString& folder) {
+  const QFileInfo info(folder);
+  const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  return !folder.isEmpty() && info.isDir() && !info.isSymLink() && info.ownerId() == getuid() &&
+         (info.permissions() & others) == 0;
+}
+
+QString PrivateFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (OnlyMine(runtime)) return runtime;
+  // Made with a name nobody can guess, for this user only, and removed at exit.
+  static const QTemporaryDir own(QDir::temp().filePath("vantor-XXXXXX"));
+  return own.path();
+}
+
 void StartRestartTimer() {
   if (melody.RestartTimer != nullptr) return;
   melody.RestartTimer = new QTimer(QCoreApplication::instance());
@@ -40,7 +62,7 @@ void StartRestartTimer() {
 
 }  // namespace
 
-QString MelodyFile() { return QDir::temp().filePath("temp85_25.mid"); }
+QString MelodyFile() { return QDir(PrivateFolder()).filePath("temp85_25.mid"); }
 
 void PrepareMelody(std::function<bool()> musicScreenUp) {
   melody.MusicScreenUp = std::move(musicScreenUp);

@@ -45,7 +45,8 @@ void PlayMelody(bool on);
 // Starts the melody again when it has stopped, music is on and the start or
 // menu screen is up.
 void MelodyRestartCheck();
-// The melody file in the temporary folder, "temp85_25.mid".
+// The melody file "temp85_25.mid" in a folder private to the user:
+// $XDG_RUNTIME_DIR, else one made in the temporary folder for this run.
 QString MelodyFile();
 // Deletes the melody file; the settings do it when they are written.
 void RemoveMelodyFile();

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <array>
 #include <optional>
 
 #include "CardPictureName.h"
+#include "PackStructure.h"
 #include "ProgramFolder.h"
 #include "Sound.h"
 #include "SoundOutput.h"
@@ -23,15 +25,27 @@ QString FindPack() {
   const QDir folder(ProgramFolder());
   for (const QString& path :
        {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
-    if (QFile::exists(path)) return path;
+    if (QFileInfo(path).isFile()) return path;
   }
   return {};
+}
+
+// Qt trusts a registered pack blindly: one cut short would crash the game.
+bool PackWhole(const QString& path) {
+  QFile pack(path);
+  if (!pack.open(QIODevice::ReadOnly) || pack.size() == 0) return false;
+  const uchar* bytes = pack.map(0, pack.size());
+  return bytes != nullptr &&
+         pictures::PackStructureSound(std::string_view(reinterpret_cast<const char*>(bytes),
+                                                       static_cast<std::size_t>(pack.size())));
 }
 
 // Opens the pack, copies one recording out and closes the pack again.
 std::optional<QByteArray> ReadRecording(const QString& name) {
   const QString pack = FindPack();
-  if (pack.isEmpty() || !QResource::registerResource(pack, PackRoot)) return std::nullopt;
+  if (pack.isEmpty() || !PackWhole(pack) || !QResource::registerResource(pack, PackRoot)) {
+    return std::nullopt;
+  }
   std::optional<QByteArray> recording;
   QFile file(QString(":") + PackRoot + "/" + name);
   if (file.open(QIODevice::ReadOnly)) recording = file.readAll();

@@ -10,6 +10,7 @@
 
 #include "NoticeBox.h"
 #include "NoticeLayout.h"
+#include "OpenedAddresses.h"
 #include "WebAddress.h"
 
 namespace vantor {
@@ -60,26 +61,6 @@ TEST(NoticeBox, EscapeAndOkCloseTheBox) {
   }
 }
 
-// Records every address the box asks the desktop to open.
-class OpenedAddresses : public QObject {
-  Q_OBJECT
-
- public:
-  OpenedAddresses() {
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"}) {
-      QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-  }
-  ~OpenedAddresses() override {
-    for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
-      QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
-
 struct ThirdLineCase {
   const char* line;
   const char* opened;  // empty: nothing may be opened
@@ -115,5 +96,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vantor
-
-#include "NoticeBoxTest.moc"

@@ -150,7 +150,8 @@ TEST_F(OptionsPacks, DownloadButtonsFollowThePacks) {
   EXPECT_EQ(Sounds, std::vector<std::string>{"WWrongs"});
   EXPECT_TRUE(voice->isEnabled());
 
-  LocalServer server("/downloads/progr/cards/QelCVoice3.dll", QByteArray(5000, 'v'));
+  // Any whole pack passes the structure check that a download must pass.
+  LocalServer server("/downloads/progr/cards/QelCVoice3.dll", BuiltPackBytes("QelCGraph1.dll"));
   QFile config(QDir(Folder.Program()).filePath("vantor.conf"));
   ASSERT_TRUE(config.open(QIODevice::WriteOnly));
   config.write("[Downloads]\nServer=" + server.Address().toString().toUtf8() + "\n");

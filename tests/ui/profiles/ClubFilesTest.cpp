@@ -112,7 +112,7 @@ TEST_F(ClubFilesTest, ReadOnlyFileIsReportedUsedAndNeverRewritten) {
 
   ClubFile& club = ClubFileFor(false);
   EXPECT_FALSE(club.Writable());
-  const ClubStore store = club.ReplaceProfile(NewPlayerSlot, {"Zed", 1.0, 1, 40, "     "}, false);
+  const ClubStore store = club.ReplaceProfile({"Zed", 1.0, 1, 40, "     "}, false);
   EXPECT_TRUE(store.Message.isEmpty());
   EXPECT_EQ(folder.Read(ComputerClubFileName), before);
 }

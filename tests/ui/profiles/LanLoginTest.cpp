@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "LanAddress.h"
 #include "LocalServer.h"
 #include "LoginDialog.h"
+#include "OpenedAddresses.h"
 #include "PlayerSession.h"
 #include "QtPrinters.h"
 #include "Settings.h"
@@ -226,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(Modes, WindowModeTest,
                          [](const testing::TestParamInfo<WindowMode>& info) {
                            return info.param.name;
                          });
+
+TEST_F(LanLoginTest, TheHelpButtonOpensOnlyAWebPageOrALocalHelpFile) {
+  const QUrl ownPage =
+      QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/help/lan.html");
+  folder.Write("rules.html", "<p>our club's own rules</p>");
+  folder.Write("tool.sh", "#!/bin/sh\n");
+  const QUrl clubPage = QUrl::fromLocalFile(folder.Path("rules.html"));
+  const std::vector<std::pair<QString, QUrl>> cases = {
+      {"https://example.org/lan-help.html", QUrl("https://example.org/lan-help.html")},
+      {clubPage.toString(), clubPage},
+      {"", ownPage},
+      {"file:///usr/bin/xterm", ownPage},
+      {QUrl::fromLocalFile(folder.Path("tool.sh")).toString(), ownPage},
+      {QUrl::fromLocalFile(folder.Folder()).toString(), ownPage},
+      {"javascript:alert(1)", ownPage},
+      {"ftp://example.org/help.html", ownPage},
+      {"mailto:someone@example.org", ownPage},
+  };
+  for (const auto& [configured, expected] : cases) {
+    folder.Write("vantor.conf", "[Lan]\nHelpPage=" + configured.toUtf8() + "\n");
+    OpenedAddresses desktop;
+    QTest::mouseClick(Open().HelpButton(), Qt::LeftButton);
+    EXPECT_EQ(desktop.opened, QList<QUrl>{expected}) << configured.toStdString();
+  }
+}
 
 TEST_F(LanLoginTest, ServerIsPreselectedAndTheClientGetsTheLastAddress) {
   LoginDialog& form = Open({"10.0.0.9", 4321});

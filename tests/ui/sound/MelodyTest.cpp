@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,15 +25,19 @@ QByteArray BuiltInMelody() {
   return song.open(QIODevice::ReadOnly) ? song.readAll() : QByteArray();
 }
 
+// temp_ stands for the user's own runtime folder, shared_ for the temporary
+// folder every user writes to.
 class MelodyTest : public testing::Test {
  protected:
-  MelodyTest() {
-    qputenv("TMPDIR", temp_.path().toLocal8Bit());
+  MelodyTest() : oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+    qputenv("TMPDIR", shared_.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", temp_.path().toLocal8Bit());
     menuUp = true;
     SetMusicOn(true);
   }
   ~MelodyTest() override {
     qunsetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", oldRuntime_);
     SetMusicOn(true);
   }
   Log& MelodyLog() { return sound_.Output.MelodyLog; }
@@ -40,11 +45,13 @@ class MelodyTest : public testing::Test {
     return "open " + QDir(temp_.path()).filePath("temp85_25.mid").toStdString();
   }
 
+  QByteArray oldRuntime_;
   QTemporaryDir temp_;
+  QTemporaryDir shared_;
   RecordedSound sound_;
 };
 
-TEST_F(MelodyTest, PreparedInTheTemporaryFolderAndStartedWhenMusicIsOn) {
+TEST_F(MelodyTest, PreparedInTheUsersOwnFolderAndStartedWhenMusicIsOn) {
   PrepareMelody([] { return menuUp; });
   EXPECT_EQ(MelodyFile(), QDir(temp_.path()).filePath("temp85_25.mid"));
   QFile file(MelodyFile());
@@ -67,6 +74,32 @@ TEST_F(MelodyTest, FileLeftInTheTemporaryFolderIsReplaced) {
   PrepareMelody([] { return menuUp; });
   ASSERT_TRUE(stranger.open(QIODevice::ReadOnly));
   EXPECT_EQ(stranger.readAll(), BuiltInMelody());
+}
+
+TEST_F(MelodyTest, AFileAnotherUserLeftInTheSharedTemporaryFolderIsNoObstacle) {
+  // Nobody can replace what another user left there.
+  ASSERT_TRUE(QDir(shared_.path()).mkdir("temp85_25.mid"));
+  PrepareMelody([] { return menuUp; });
+  EXPECT_EQ(MelodyLog(), (Log{Opened(), "start"}));
+}
+
+TEST_F(MelodyTest, WithoutAPrivateRuntimeFolderOneIsMadeInTheTemporaryFolder) {
+  QTemporaryDir everyones;
+  QFile::setPermissions(everyones.path(), QFile::ReadOther | QFile::WriteOther | QFile::ExeOther |
+                                              QFile::ReadOwner | QFile::WriteOwner |
+                                              QFile::ExeOwner);
+  for (const QByteArray& runtime : {QByteArray(), everyones.path().toLocal8Bit()}) {
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    const QFileInfo folder(QFileInfo(MelodyFile()).absolutePath());
+    EXPECT_NE(folder.absoluteFilePath(), QFileInfo(everyones.path()).absoluteFilePath());
+    EXPECT_NE(folder.absoluteFilePath(), QFileInfo(shared_.path()).absoluteFilePath());
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+  }
+  PrepareMelody([] { return menuUp; });
+  EXPECT_EQ(MelodyLog().size(), 2u);
 }
 
 // The 55 ms check: the melody loops only while music is on and the start or

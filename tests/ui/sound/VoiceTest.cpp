@@ -113,6 +113,21 @@ TEST(VoicePackMissingTest, RightClicksStaySilent) {
   EXPECT_TRUE(sound.Output.Clips.empty());
 }
 
+TEST(VoicePackMissingTest, APackCutShortStaysSilentAndNeverCrashes) {
+  RecordedSound sound;
+  QFile whole(VOICE_PACK);
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray bytes = whole.readAll();
+  for (const qsizetype length : {qsizetype{24}, bytes.size() / 2}) {
+    QFile pack(sound.Home() + "/QelCVoice3.dll");
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pack.write(bytes.left(length));
+    pack.close();
+    EXPECT_FALSE(SpeakCard(*CardFromAscii("Th"))) << length;
+  }
+  EXPECT_TRUE(sound.Output.Clips.empty());
+}
+
 TEST(VoicePackMissingTest, DamagedPackStaysSilent) {
   RecordedSound sound;
   QFile pack(sound.Home() + "/QelCVoice3.dll");

@@ -51,7 +51,8 @@ QByteArray EncodeGif(const std::vector<QImage>& frames, int delayMs) {
   args << "gif:-";
   QProcess convert;
   convert.start(GifMaker(), args);
-  if (!convert.waitForFinished(60000) || convert.exitCode() != 0) {
+  // Generous: on a machine busy with a parallel build, convert can take minutes.
+  if (!convert.waitForFinished(600000) || convert.exitCode() != 0) {
     std::fprintf(stderr, "vantor-packs: %s failed: %s\n", qPrintable(GifMaker()),
                  convert.readAllStandardError().constData());
     return {};
