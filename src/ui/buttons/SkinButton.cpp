@@ -201,10 +201,10 @@ void SkinButton::DrawGlyph(QPainter& painter, int h) const {
   painter.drawPixmap(x, y, glyph_);
 }
 
-QColor SkinButton::TextColour() const {
+QColor SkinButton::TextColour(QRgb body) const {
   if (!isEnabled() && greyWhenDisabled_) {
-    // A lightened body is pale: light grey would vanish on it.
-    return lightPercent_ >= 50 ? QColor(60, 60, 60) : QColor(192, 192, 192);
+    // Grey that stands out from the body: a lightened one is pale, and light grey would vanish.
+    return qGray(body) > 128 ? QColor(60, 60, 60) : QColor(192, 192, 192);
   }
   if (lightFont_ && mouseInside_) return colorMouse_;
   return fontColor_;
@@ -225,8 +225,13 @@ QFont SkinButton::CaptionFont() const { return FittedFont(font(), text(), Captio
 
 void SkinButton::DrawCaption(QPainter& painter) const {
   if (text().isEmpty()) return;
+  // The button paints itself into an image: the body is already there under the caption.
+  const auto* canvas = dynamic_cast<const QImage*>(painter.device());
+  const QRgb body = canvas != nullptr && canvas->rect().contains(rect().center())
+                        ? canvas->pixel(rect().center())
+                        : qRgb(0, 0, 0);
   painter.setFont(CaptionFont());
-  painter.setPen(TextColour());
+  painter.setPen(TextColour(body));
   const int flags =
       Qt::AlignVCenter | Qt::TextSingleLine | (margin_ < 0 ? Qt::AlignHCenter : Qt::AlignLeft);
   painter.drawText(CaptionArea(), flags, text());

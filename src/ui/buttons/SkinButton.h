@@ -74,7 +74,8 @@ class SkinButton : public QPushButton {
   void DrawCaption(QPainter& painter) const;
   void DrawFocus(QPainter& painter, int h) const;
   QImage Piece(const char* part) const;
-  QColor TextColour() const;
+  // The caption's colour on a body of this colour.
+  QColor TextColour(QRgb body) const;
   int GlyphLeft(int h) const;
 
   ButtonScheme scheme_ = ButtonScheme::DRed;

@@ -40,6 +40,11 @@ void GameDriver::ApplyControls() {
   emit ControlsChanged();
 }
 
+bool GameDriver::Busy() const {
+  const Phase phase = table_.State.Phase;
+  return tickTimer_.isActive() && phase != Phase::PersonBids && phase != Phase::PersonPlays;
+}
+
 void GameDriver::PressAction() {
   ActionButton(table_, GameEffects());
   ApplyControls();

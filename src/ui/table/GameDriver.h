@@ -39,6 +39,8 @@ class GameDriver : public QObject, public TableEffects, private LanEvents {
   const Table& GameTable() const { return table_; }
   Table& GameTable() { return table_; }
   QTimer& TickTimer() { return tickTimer_; }
+  // The hand moves on by itself: its timer runs and no move of the person is due.
+  bool Busy() const;
 
   // Where the deals' seeds come from; the clock when unset.
   void SetShuffleSeeds(std::function<std::uint32_t()> seeds) { shuffleSeeds_ = std::move(seeds); }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "BidDialog.h"
 #include "GameDriver.h"
 #include "LanTexts.h"
 #include "LanguageTables.h"
@@ -215,6 +216,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   const Table& table = driver_->GameTable();
   if (table.StartScreenUp) {
     LeaveStartScreen();
+    return;
+  }
+  // Typed before the bid dialog has taken the keyboard, a bid still reaches it.
+  BidDialog* bid = tableScreen_->BidWindow();
+  if (bid->isVisible()) {
+    QApplication::sendEvent(bid, event);
     return;
   }
   const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||

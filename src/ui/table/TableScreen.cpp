@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "BidDialog.h"
 #include "CardFlight.h"
@@ -163,6 +164,14 @@ void TableScreen::ApplyControls() {
   actionButton_->setEnabled(controls.ActionEnabled);
   exitButton_->setEnabled(controls.ExitEnabled);
   ApplyChatControls();
+  if (!pressWaiting_) return;
+  if (controls.Visible && (controls.ActionEnabled || controls.ExitEnabled)) {
+    pressWaiting_ = false;
+    // Pressed once the step that enabled the button has ended.
+    QTimer::singleShot(0, this, &TableScreen::PressDefaultButton);
+  } else if (!driver_.Busy()) {
+    pressWaiting_ = false;
+  }
 }
 
 bool TableScreen::PressDefaultButton() {
@@ -171,6 +180,7 @@ bool TableScreen::PressDefaultButton() {
   } else if (exitButton_->isVisible() && exitButton_->isEnabled()) {
     exitButton_->click();
   } else {
+    pressWaiting_ = driver_.Busy();
     return false;
   }
   return true;

@@ -49,7 +49,9 @@ class TableScreen : public QWidget, public TableEffects {
   // The action button's caption and the exit button's text in the current language.
   void ApplyLanguage();
   // Enter or Space: the enabled action button, else the enabled exit button;
-  // false when neither is there to press.
+  // false when neither is there to press. Pressed while the game moves on by
+  // itself (a card flying, the computer seats at play), the key waits for the
+  // button and is dropped when the person's own move comes first.
   bool PressDefaultButton();
   void CloseBidDialog();
   // The buttons, the chat and the bid dialog follow the hand flow.
@@ -140,6 +142,7 @@ class TableScreen : public QWidget, public TableEffects {
   QLineEdit* chatLine_ = nullptr;
   QPushButton* sendChatButton_ = nullptr;
   HiddenHandsToggle hiddenHands_;
+  bool pressWaiting_ = false;
 
   FlightOverlay* flightOverlay_ = nullptr;
   std::unique_ptr<TableFlightCards> flightCards_;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "ClubBuilder.h"
 #include "DrawnText.h"
 #include "FontFallbacks.h"
