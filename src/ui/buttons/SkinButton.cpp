@@ -204,7 +204,7 @@ void SkinButton::DrawGlyph(QPainter& painter, int h) const {
 QColor SkinButton::TextColour(QRgb body) const {
   if (!isEnabled() && greyWhenDisabled_) {
     // Grey that stands out from the body: a lightened one is pale, and light grey would vanish.
-    return qGray(body) > 128 ? QColor(60, 60, 60) : QColor(192, 192, 192);
+    return qGray(body) > 128 ? QColor(40, 40, 40) : QColor(224, 224, 224);
   }
   if (lightFont_ && mouseInside_) return colorMouse_;
   return fontColor_;

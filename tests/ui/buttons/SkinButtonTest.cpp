@@ -105,7 +105,7 @@ TEST_F(SkinButtonTest, DisabledTextIsGreyOnlyWhenAsked) {
   EXPECT_TRUE(has(qRgb(255, 255, 255)));
   button.SetGreyWhenDisabled(true);
   EXPECT_FALSE(has(qRgb(255, 255, 255)));
-  EXPECT_TRUE(has(qRgb(192, 192, 192)));
+  EXPECT_TRUE(has(qRgb(224, 224, 224)));
 }
 
 double Luminance(QRgb colour) {
@@ -138,7 +138,8 @@ TEST_F(SkinButtonTest, DisabledTextStaysReadableOnItsBody) {
       const double lighter = std::max(Luminance(text), Luminance(body));
       const double darker = std::min(Luminance(text), Luminance(body));
       EXPECT_GE((lighter + 0.05) / (darker + 0.05), 3.0)
-          << "light " << light << " scheme " << static_cast<int>(scheme);
+          << "light " << light << " scheme " << static_cast<int>(scheme) << " " << std::hex << text
+          << " " << body;
     }
   }
 }

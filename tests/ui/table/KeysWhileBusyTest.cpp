@@ -92,7 +92,8 @@ TEST_F(KeysWhileBusyTest, EnterPressedBeforeThePersonsTurnIsDroppedThere) {
   testing_support::ClickCard(form, ChooseCard(State(), 4).Slot);
   PlayUntil([&] { return State().Phase == Phase::TrickComplete; });
   QCoreApplication::processEvents();
-  EXPECT_EQ(State().Phase, Phase::TrickComplete) << "an Enter of before his card collected the trick";
+  EXPECT_EQ(State().Phase, Phase::TrickComplete)
+      << "an Enter of before his card collected the trick";
 }
 
 TEST_F(KeysWhileBusyTest, ADigitTypedBeforeTheBidDialogHasTheKeyboardIsTheBid) {
