@@ -34,8 +34,7 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 
 // Calls `visit(index)` for each line inside `section`, header excluded.
 template <typename Visit>
-void ForSectionLines(const std::vector<std::string>& lines, std::string_view section,
-                     Visit visit) {
+void ForSectionLines(const std::vector<std::string>& lines, std::string_view section, Visit visit) {
   bool inside = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (const auto header = SectionOf(lines[i])) {
@@ -98,8 +97,8 @@ bool StoreConfiguredValue(std::string_view section, std::string_view key, std::s
   const auto lines = ReadRecordLines(path);
   // A file that is there but cannot be read is not replaced by a file of one value.
   if (!lines && QFileInfo::exists(path)) return false;
-  return WriteRecordFile(path, WithConfigValue(lines.value_or(std::vector<std::string>{}), section,
-                                               key, value));
+  return WriteRecordFile(
+      path, WithConfigValue(lines.value_or(std::vector<std::string>{}), section, key, value));
 }
 
 }  // namespace vantor

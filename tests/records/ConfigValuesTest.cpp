@@ -13,9 +13,15 @@ using Lines = std::vector<std::string>;
 using testing_support::RecordFolder;
 using testing_support::SetWritable;
 
-const Lines OperatorFile = {"; written by the operator", "[Lan]",     "HelpPage = https://x.org/h",
-                            "",                          "[Online]",  "Service=http://127.0.0.1:9",
-                            "# ComputerLevel=Expert",    "",          "[Game]"};
+const Lines OperatorFile = {"; written by the operator",
+                            "[Lan]",
+                            "HelpPage = https://x.org/h",
+                            "",
+                            "[Online]",
+                            "Service=http://127.0.0.1:9",
+                            "# ComputerLevel=Expert",
+                            "",
+                            "[Game]"};
 
 struct ReadCase {
   const char* Name;
@@ -72,7 +78,8 @@ TEST(ConfigValues, SettingAValueLeavesEveryOtherLineAsItWas) {
 TEST(ComputerLevelChoice, ClassicUntilExpertIsStoredBesideTheServersAddresses) {
   RecordFolder folder;
   EXPECT_EQ(ConfiguredComputerLevel(), PlayerLevel::Classic);
-  folder.Write(ConfigFileName, "[Online]\nService=http://127.0.0.1:9\n[Game]\nComputerLevel=wizard\n");
+  folder.Write(ConfigFileName,
+               "[Online]\nService=http://127.0.0.1:9\n[Game]\nComputerLevel=wizard\n");
   EXPECT_EQ(ConfiguredComputerLevel(), PlayerLevel::Classic);
 
   ASSERT_TRUE(StoreComputerLevel(PlayerLevel::Expert));
