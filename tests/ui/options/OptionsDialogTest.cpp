@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QRadioButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 
 #include "ComputerLevelChoice.h"
 #include "OptionsFixture.h"
+#include "PassportDialog.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
@@ -159,12 +161,9 @@ TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
   Dialog->Pages()->setCurrentIndex(0);
 }
 
-// The passport and the radio come in a later version and say so.
+// The radio comes in a later version and says so.
 TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
   Open();
-  AnswerNextNotice();
-  Find<SkinButton>("ButtonPassport")->click();
-  EXPECT_EQ(LastNotice(), UiText(texts::ThisWindowComesInALaterVersion));
   AnswerNextNotice();
   Find<QRadioButton>("RadioStations1")->click();
   EXPECT_FALSE(CurrentSettings().StationListFromServer);
@@ -193,6 +192,19 @@ TEST_F(OptionsDialog, TheComputerLevelIsKeptInTheConfigurationFile) {
   EXPECT_EQ(LastNotice(), UiText(texts::CantSaveOptions));
   EXPECT_TRUE(Find<QRadioButton>("RadioButtonClassic")->isChecked());
   EXPECT_EQ(ConfiguredComputerLevel(), PlayerLevel::Classic);
+}
+
+// "Passport" opens the passport, whose choices reach the settings.
+TEST_F(OptionsDialog, PassportButtonOpensThePassport) {
+  Open();
+  QTimer::singleShot(0, [] {
+    auto* passport = qobject_cast<PassportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(passport, nullptr);
+    passport->CityEdit()->setText("Paris");
+    passport->OkButton()->click();
+  });
+  Find<SkinButton>("ButtonPassport")->click();
+  EXPECT_EQ(CurrentSettings().City, "Paris");
 }
 
 // Whatever the dialog sets, the settings file keeps.
