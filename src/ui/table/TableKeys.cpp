@@ -55,8 +55,7 @@ bool TableScreen::TableKey(QKeyEvent* event) {
       }
       ShowSelection();
       return true;
-    default:
-      break;
+    default: break;
   }
   if (!IsPress(event)) return false;
   if (PersonsTurn()) {
