@@ -164,6 +164,7 @@ void TableScreen::ApplyControls() {
   actionButton_->setEnabled(controls.ActionEnabled);
   exitButton_->setEnabled(controls.ExitEnabled);
   ApplyChatControls();
+  ShowSelection();
   if (!pressWaiting_) return;
   if (controls.Visible && (controls.ActionEnabled || controls.ExitEnabled)) {
     pressWaiting_ = false;

@@ -12,6 +12,7 @@
 #include "WindowLook.h"
 
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace vantor {
@@ -53,6 +54,12 @@ class TableScreen : public QWidget, public TableEffects {
   // itself (a card flying, the computer seats at play), the key waits for the
   // button and is dropped when the person's own move comes first.
   bool PressDefaultButton();
+  // A key the table takes (TableKeys.cpp): the arrows, Home and End choose a
+  // card of the person's hand, Enter or Space plays it at his turn or presses
+  // the default button; false for any other key.
+  bool TableKey(QKeyEvent* event);
+  // The card the keyboard has chosen, framed in the hand at the person's turn; 0 when none.
+  int FramedSlot() const;
   void CloseBidDialog();
   // The buttons, the chat and the bid dialog follow the hand flow.
   void ApplyControls();
@@ -99,6 +106,10 @@ class TableScreen : public QWidget, public TableEffects {
   // Whether a context menu event on a hand's box is on one of its cards.
   bool OnACard(QObject* watched, QEvent* event) const;
   void HumanBidChosen(int bid);
+  bool PersonsTurn() const;
+  // Settles the chosen card as a turn begins and draws the hand when its frame moved.
+  void ShowSelection();
+  void DrawSelectionFrame(QPainter& painter);
   void HandMouseUp(QMouseEvent* event);
   void HandMouseMove(QMouseEvent* event);
   // A legal card of the person's hand at his turn.
@@ -143,6 +154,9 @@ class TableScreen : public QWidget, public TableEffects {
   QPushButton* sendChatButton_ = nullptr;
   HiddenHandsToggle hiddenHands_;
   bool pressWaiting_ = false;
+  bool keyboardHand_ = false;  // the person chooses his cards with the keyboard
+  int selectedSlot_ = 0;
+  int framedSlot_ = 0;  // as the hand was last drawn
 
   FlightOverlay* flightOverlay_ = nullptr;
   std::unique_ptr<TableFlightCards> flightCards_;
