@@ -91,7 +91,8 @@ TEST_F(GifWriterTest, OnlyTheChangeIsWritten) {
   ASSERT_TRUE(writer.AddFrame(noisy, 100));
   ASSERT_TRUE(writer.AddFrame(WithBox(noisy, QRect(5, 5, 4, 4), Qt::black), 100));
   writer.Close();
-  EXPECT_LT(QFileInfo(Path()).size(), one + 200);
+  // The second frame costs its palette and a few bytes, not another picture.
+  EXPECT_LT(QFileInfo(Path()).size() - one, one / 20);
 }
 
 TEST_F(GifWriterTest, AFolderThatIsNotThereIsAnErrorNotACrash) {
