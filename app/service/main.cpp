@@ -28,8 +28,7 @@ void FillDefaults(ServiceOptions& options) {
     // An installed service finds its packs in <prefix>/share, a built one beside itself.
     const QDir program(QCoreApplication::applicationDirPath());
     const QString installed = QDir::cleanPath(program.filePath("../share/vantor-service"));
-    options.PacksFolder =
-        (QFileInfo(installed).isDir() ? installed : program.path()).toStdString();
+    options.PacksFolder = (QFileInfo(installed).isDir() ? installed : program.path()).toStdString();
   }
   if (options.Database.empty())
     options.Database =

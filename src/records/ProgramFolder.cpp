@@ -68,8 +68,8 @@ bool PrepareProgramFolder(const ProgramPlaces& places) {
     const QString copy = QDir(places.Program).filePath(club);
     // A copy keeps the installed file's read-only mode; the game rewrites its records.
     if (QFile::copy(QDir(places.Installed).filePath(club), copy))
-      QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                       QFile::ReadOther);
+      QFile::setPermissions(
+          copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   }
   return true;
 }

@@ -61,8 +61,8 @@ TEST_F(ProgramPlacesTest, TheProgramFolderIsWhereThePlayerMayKeepHisRecords) {
   };
   for (const Case& c : cases) {
     SetWritable(Path(c.executable), c.executableWritable);
-    const ProgramPlaces places = ChooseProgramPlaces(
-        *c.home != '\0' ? Path(c.home) : QString(), Path(c.executable), Path("data"));
+    const ProgramPlaces places = ChooseProgramPlaces(*c.home != '\0' ? Path(c.home) : QString(),
+                                                     Path(c.executable), Path("data"));
     SetWritable(Path(c.executable), true);
     EXPECT_EQ(places.Program, Path(c.program)) << c.what;
     EXPECT_EQ(places.Installed, *c.installed != '\0' ? Path(c.installed) : QString()) << c.what;

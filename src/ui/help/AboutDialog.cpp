@@ -38,9 +38,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   title_->setObjectName("AboutTitle");
   title_->setFont(WindowFont(20, true));
   layout->addWidget(title_);
-  release_ = new QLabel(UiText(texts::ReleaseDateWord) + ": " +
-                            QString::fromUtf8(ReleaseDate(language)),
-                        this);
+  release_ = new QLabel(
+      UiText(texts::ReleaseDateWord) + ": " + QString::fromUtf8(ReleaseDate(language)), this);
   release_->setObjectName("AboutRelease");
   layout->addWidget(release_);
   auto* ours = new QLabel(UiText(texts::OurCredits), this);

@@ -14,8 +14,8 @@ namespace vantor {
 namespace {
 
 // Folder names of the pages, by LangIndex.
-constexpr std::array<const char*, LanguageCount> LanguageCodes = {
-    "en", "ru", "de", "fr", "es", "zh", "it", "cs", "ja", "ko"};
+constexpr std::array<const char*, LanguageCount> LanguageCodes = {"en", "ru", "de", "fr", "es",
+                                                                  "zh", "it", "cs", "ja", "ko"};
 
 QString PageName(HelpBook book) {
   return book == HelpBook::Help ? QStringLiteral("index.html") : QStringLiteral("comment.html");
@@ -23,24 +23,19 @@ QString PageName(HelpBook book) {
 
 QString Section(HelpTopic topic) {
   switch (topic) {
-    case HelpTopic::Menu:
-      return QStringLiteral("menu");
-    case HelpTopic::Deal:
-      return QStringLiteral("rules");
-    case HelpTopic::Bidding:
-      return QStringLiteral("bidding");
-    case HelpTopic::Play:
-      return QStringLiteral("play");
-    case HelpTopic::Scoring:
-      return QStringLiteral("scoring");
+    case HelpTopic::Menu: return QStringLiteral("menu");
+    case HelpTopic::Deal: return QStringLiteral("rules");
+    case HelpTopic::Bidding: return QStringLiteral("bidding");
+    case HelpTopic::Play: return QStringLiteral("play");
+    case HelpTopic::Scoring: return QStringLiteral("scoring");
   }
   return {};
 }
 
 QString PagePath(const QString& helpFolder, HelpBook book, LangIndex language) {
-  const QString path =
-      QDir(helpFolder).filePath(QString(LanguageCodes[static_cast<std::size_t>(language)]) + "/" +
-                                PageName(book));
+  const QString path = QDir(helpFolder)
+                           .filePath(QString(LanguageCodes[static_cast<std::size_t>(language)]) +
+                                     "/" + PageName(book));
   return QFileInfo(path).isFile() ? path : QString();
 }
 

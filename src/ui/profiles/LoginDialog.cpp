@@ -78,9 +78,8 @@ QFont LanFont() { return WindowFont(12, true); }
 
 // Our own page on network games, unless the configuration names another web or help page.
 QUrl HelpPage() {
-  return HelpAddress(
-      ConfiguredAddress("Lan/HelpPage").toString(),
-      QUrl::fromLocalFile(QDir(ShippedDataFolder()).filePath(HelpPageFile)));
+  return HelpAddress(ConfiguredAddress("Lan/HelpPage").toString(),
+                     QUrl::fromLocalFile(QDir(ShippedDataFolder()).filePath(HelpPageFile)));
 }
 
 }  // namespace

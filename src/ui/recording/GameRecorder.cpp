@@ -27,8 +27,7 @@ GameRecorder::GameRecorder(QWidget* window)
   connect(&timer_, &QTimer::timeout, this, &GameRecorder::Capture);
 }
 
-bool GameRecorder::Start(const QString& folder, const QDateTime& started, Area area,
-                         int delayMs) {
+bool GameRecorder::Start(const QString& folder, const QDateTime& started, Area area, int delayMs) {
   Stop();
   area_ = area;
   delayMs_ = delayMs;
@@ -56,8 +55,8 @@ void GameRecorder::Stop() {
 
 QImage GameRecorder::Picture() const {
   if (area_ == Area::WholeScreen) {
-    QScreen* screen = window_->screen() != nullptr ? window_->screen()
-                                                   : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
     const QImage whole = screen != nullptr ? screen->grabWindow(0).toImage() : QImage();
     if (!whole.isNull()) return whole;
   }

@@ -18,8 +18,7 @@ bool PutLoopForever(GifFileType* gif) {
   static const GifByteType loop[] = {1, 0, 0};  // sub-block 1, count 0 = forever
   return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
          EGifPutExtensionBlock(gif, 11, application) == GIF_OK &&
-         EGifPutExtensionBlock(gif, 3, loop) == GIF_OK &&
-         EGifPutExtensionTrailer(gif) == GIF_OK;
+         EGifPutExtensionBlock(gif, 3, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
 bool RowsEqual(const QImage& a, const QImage& b, int y, int left, int right) {

@@ -2,8 +2,8 @@
 #include <QDir>
 
 #include "AboutDialog.h"
-#include "GameRecorder.h"
 #include "GameDriver.h"
+#include "GameRecorder.h"
 #include "HelpPages.h"
 #include "MainWindow.h"
 #include "ProgramFolder.h"

@@ -135,7 +135,8 @@ TEST_F(OpenHelpTest, TheExcuseSaysWhichBookIsMissingInTheLanguage) {
   SetLanguage(korean);
   OpenHelp(HelpBook::Comment, HelpTopic::Bidding, nullptr);
   ASSERT_EQ(notices.Notices.size(), 1);
-  EXPECT_EQ(notices.Notices.front(), QString::fromUtf8("죄송합니다!\n해설이 한국어로 번역되지 않았습니다."));
+  EXPECT_EQ(notices.Notices.front(),
+            QString::fromUtf8("죄송합니다!\n해설이 한국어로 번역되지 않았습니다."));
   ASSERT_EQ(browser.opened.size(), 1);
   EXPECT_EQ(browser.opened.front(), [] {
     QUrl english = QUrl::fromLocalFile(Shipped("en/comment.html"));

@@ -77,8 +77,8 @@ TEST_F(GameRecorderTest, GamesOfTheSameSecondKeepTheirOwnFiles) {
 TEST_F(GameRecorderTest, AFolderThatCannotBeMadeGivesOneNotice) {
   QFile blocker(dir.filePath("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  EXPECT_FALSE(recorder.Start(dir.filePath("blocker/GIF"), started,
-                              GameRecorder::Area::MainWindow, 100));
+  EXPECT_FALSE(
+      recorder.Start(dir.filePath("blocker/GIF"), started, GameRecorder::Area::MainWindow, 100));
   EXPECT_FALSE(recorder.Recording());
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices.front().contains("blocker")) << notices.front().toStdString();

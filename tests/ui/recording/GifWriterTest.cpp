@@ -80,7 +80,8 @@ TEST_F(GifWriterTest, OnlyTheChangeIsWritten) {
   const QSize size(400, 300);
   QImage noisy(size, QImage::Format_RGB32);
   for (int y = 0; y < size.height(); ++y)
-    for (int x = 0; x < size.width(); ++x) noisy.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    for (int x = 0; x < size.width(); ++x)
+      noisy.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
   GifWriter writer;
   ASSERT_TRUE(writer.Open(Path(), size));
   ASSERT_TRUE(writer.AddFrame(noisy, 100));
