@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "ConfigValues.h"
 
 namespace vantor {
 namespace {
@@ -75,10 +76,10 @@ bool PrepareProgramFolder(const ProgramPlaces& places) {
 }
 
 QUrl ConfiguredAddress(const QString& key) {
-  // Reading a FIFO put in the file's place would hang the game.
-  if (!QFileInfo(ProgramFile(ConfigFileName)).isFile()) return {};
-  const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
-  return QUrl(config.value(key).toString());
+  const std::string path = key.toStdString();
+  const auto slash = path.find('/');
+  return QUrl(ConfiguredValue(std::string_view(path).substr(0, slash),
+                              std::string_view(path).substr(slash + 1)));
 }
 
 }  // namespace vantor
