@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
@@ -23,8 +24,12 @@ void FillDefaults(ServiceOptions& options) {
     options.DataFolder =
         (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vantor-service")
             .toStdString();
-  if (options.PacksFolder.empty())
-    options.PacksFolder = QCoreApplication::applicationDirPath().toStdString();
+  if (options.PacksFolder.empty()) {
+    // An installed service finds its packs in <prefix>/share, a built one beside itself.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(program.filePath("../share/vantor-service"));
+    options.PacksFolder = (QFileInfo(installed).isDir() ? installed : program.path()).toStdString();
+  }
   if (options.Database.empty())
     options.Database =
         QDir(QString::fromStdString(options.DataFolder)).filePath(DatabaseFileName).toStdString();

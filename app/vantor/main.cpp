@@ -19,6 +19,9 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vantor");
+  // An installed game's first start makes the player's own folder; a failure shows below as
+  // missing club files.
+  vantor::PrepareProgramFolder(vantor::CurrentProgramPlaces());
   vantor::RemoveTemporaryLeftovers(vantor::ProgramFolder());
   vantor::Settings& settings = vantor::CurrentSettings();
   settings = vantor::ReadSettings(vantor::ProgramFile(vantor::SettingsFileName));

@@ -58,7 +58,8 @@ std::string ServiceHelp() {
          "  --data FOLDER       data folder: the SQLite file and config.txt, the configuration\n"
          "                      text the game fetches (default ~/.local/share/vantor-service)\n"
          "  --packs FOLDER      folder of the files under /downloads/progr/cards/\n"
-         "                      (default: the folder of this program)\n"
+         "                      and of the music (default: ../share/vantor-service beside\n"
+         "                      this program when installed, else the program's folder)\n"
          "  --threads N         worker threads (default 8)\n"
          "  --help              this text\n";
 }

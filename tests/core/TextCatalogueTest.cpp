@@ -39,13 +39,13 @@ TEST_F(TextCatalogueTest, LanguagesWithoutTextsReadAsEnglish) {
   }
 }
 
-// Headings drawn on pictures, the history kinds, the box caption and the help
-// excuses stay English whatever the language.
+// Headings drawn on pictures, the history kinds and the box caption stay English whatever the
+// language. (The help excuses name the player's own language: they show only when his page is
+// missing.)
 TEST_F(TextCatalogueTest, UntranslatedTextsReadTheSameInEveryLanguage) {
   for (const TextEntry* entry :
        {&texts::WindowsLocalGamesWithPC, &texts::WindowsNetGames, &texts::WindowsOnlineTournament,
-        &texts::Local, &texts::Net, &texts::Account, &texts::Tourney, &texts::Attention,
-        &texts::ExcuseTheFileOfTheHelpIsNotTranslatedToTheEnglishLanguage}) {
+        &texts::Local, &texts::Net, &texts::Account, &texts::Tourney, &texts::Attention}) {
     for (int language = 0; language < LanguageCount; ++language) {
       SetLanguage(language);
       EXPECT_EQ(Text(*entry), (*entry)[0]) << language;

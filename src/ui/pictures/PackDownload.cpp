@@ -52,7 +52,7 @@ bool DownloadPack(int n, const QUrl& server, int timeoutMs) {
     return false;
   }
 
-  QDir parent(ProgramFolder());
+  QDir parent(vantor::ProgramFolder());
   if (!parent.cdUp()) return false;
   QSaveFile target(parent.filePath(file));
   return target.open(QIODevice::WriteOnly) && target.write(body) == body.size() && target.commit();

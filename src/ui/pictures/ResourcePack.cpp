@@ -1,28 +1,16 @@
 #include "ResourcePack.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
 #include <atomic>
 
 #include "PackStructure.h"
+#include "ProgramFolder.h"
 
 namespace vantor::pictures {
 
-QString ProgramFolder() {
-  const QString home = qEnvironmentVariable("VANTOR_HOME");
-  return home.isEmpty() ? QCoreApplication::applicationDirPath() : home;
-}
-
-QString FindPack(const QString& file) {
-  const QDir program(ProgramFolder());
-  for (const QString& path : {program.filePath(file), program.filePath("../" + file)}) {
-    if (QFileInfo(path).isFile()) return QDir::cleanPath(path);
-  }
-  return {};
-}
+QString FindPack(const QString& file) { return FindDataFile(file); }
 
 bool PackAvailable(const QString& file) { return !FindPack(file).isEmpty(); }
 

@@ -7,9 +7,8 @@
 
 namespace vantor::pictures {
 
-// The program's folder: $VANTOR_HOME when set, else the executable's folder.
-QString ProgramFolder();
-// The pack's path in the program's folder, else in its parent; "" when neither has it.
+// The pack's path in the program's folder, its parent or the installed data; "" when none has
+// it.
 QString FindPack(const QString& file);
 bool PackAvailable(const QString& file);
 

@@ -1,6 +1,5 @@
 #include "LoginDialog.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
@@ -34,7 +33,7 @@ constexpr int AddressLength = 20;
 constexpr int PortLength = 5;
 constexpr int MostGames = 30;
 constexpr char NoName[] = "Mr.X";
-constexpr char HelpPageFile[] = "help/lan.html";  // beside the program
+constexpr char HelpPageFile[] = "help/lan.html";  // in the data shipped with the game
 
 // Where the error line and Ok / Cancel sit: below the password fields, or
 // below the LAN controls.
@@ -79,9 +78,8 @@ QFont LanFont() { return WindowFont(12, true); }
 
 // Our own page on network games, unless the configuration names another web or help page.
 QUrl HelpPage() {
-  return HelpAddress(
-      ConfiguredAddress("Lan/HelpPage").toString(),
-      QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(HelpPageFile)));
+  return HelpAddress(ConfiguredAddress("Lan/HelpPage").toString(),
+                     QUrl::fromLocalFile(QDir(ShippedDataFolder()).filePath(HelpPageFile)));
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QResource>
 #include <array>
 #include <optional>
@@ -21,15 +19,6 @@ constexpr auto PackRoot = "/QelCVoice3";
 constexpr std::array<const char*, LanguageCount> LanguageParts = {
     "Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"};
 
-QString FindPack() {
-  const QDir folder(ProgramFolder());
-  for (const QString& path :
-       {folder.filePath(PackFile), folder.filePath(QString("../") + PackFile)}) {
-    if (QFileInfo(path).isFile()) return path;
-  }
-  return {};
-}
-
 // Qt trusts a registered pack blindly: one cut short would crash the game.
 bool PackWhole(const QString& path) {
   QFile pack(path);
@@ -42,7 +31,7 @@ bool PackWhole(const QString& path) {
 
 // Opens the pack, copies one recording out and closes the pack again.
 std::optional<QByteArray> ReadRecording(const QString& name) {
-  const QString pack = FindPack();
+  const QString pack = FindDataFile(PackFile);
   if (pack.isEmpty() || !PackWhole(pack) || !QResource::registerResource(pack, PackRoot)) {
     return std::nullopt;
   }

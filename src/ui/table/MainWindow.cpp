@@ -12,6 +12,7 @@
 
 #include "BidDialog.h"
 #include "GameDriver.h"
+#include "GameRecorder.h"
 #include "LanTexts.h"
 #include "LanguageTables.h"
 #include "MenuScreen.h"
@@ -35,7 +36,8 @@ MainWindow::MainWindow()
       driver_(std::make_unique<GameDriver>(settings_, this)),
       startScreen_(new StartScreen(this, look_)),
       menuScreen_(new MenuScreen(this, settings_, look_)),
-      tableScreen_(new TableScreen(this, settings_, look_, *driver_)) {
+      tableScreen_(new TableScreen(this, settings_, look_, *driver_)),
+      recorder_(new GameRecorder(this)) {
   setObjectName("MainWindow");
   setAttribute(Qt::WA_OpaquePaintEvent);
   SetButtonPictureSource(&pictures::ProgramPicture);
@@ -108,7 +110,8 @@ void MainWindow::CreateTableMenu() {
   };
   generalScoreAction_ = add("GeneralScore", &MainWindow::GeneralScoreClick);
   exitToMenuAction_ = add("ExitToMenu", &MainWindow::ExitToMenuClick);
-  changeNameAction_ = add("ChangeName", &MainWindow::ShowComesLater);
+  // "To change a name" is left out: the game never enables it, since a player's name is that
+  // of his club profile.
   tableMenu_->addSeparator();
   speedAction_ = add("Speed", &MainWindow::SpeedClick);
   // "Convention" has no action in this game.
@@ -117,11 +120,11 @@ void MainWindow::CreateTableMenu() {
   radioAction_ = add("Radio", &MainWindow::ShowComesLater);
   chatAction_ = add("Chat", &MainWindow::ShowComesLater);
   tableMenu_->addSeparator();
-  helpAction_ = add("Help", &MainWindow::ShowComesLater);
-  commentAction_ = add("Comment", &MainWindow::ShowComesLater);
-  aboutAction_ = add("About", &MainWindow::ShowComesLater);
-  for (QAction* action : {exitToMenuAction_, generalScoreAction_, changeNameAction_,
-                          conventionAction_, radioAction_, chatAction_})
+  helpAction_ = add("Help", &MainWindow::HelpClick);
+  commentAction_ = add("Comment", &MainWindow::CommentClick);
+  aboutAction_ = add("About", &MainWindow::AboutClick);
+  for (QAction* action :
+       {exitToMenuAction_, generalScoreAction_, conventionAction_, radioAction_, chatAction_})
     action->setEnabled(false);
 }
 
@@ -129,7 +132,6 @@ void MainWindow::ApplyLanguage() {
   setWindowTitle(QString::fromUtf8(TitleText(CurrentLanguage())));
   generalScoreAction_->setText(UiText(texts::GeneralScore));
   exitToMenuAction_->setText(UiText(texts::ExitToMenu));
-  changeNameAction_->setText(UiText(texts::ToChangeAName));
   speedAction_->setText(UiText(texts::Speed));
   conventionAction_->setText(UiText(texts::Convention));
   helpAction_->setText(UiText(texts::Help));
@@ -159,14 +161,15 @@ void MainWindow::LeaveStartScreen() {
 }
 
 void MainWindow::GameStarted() {
+  RecordGame();
   generalScoreAction_->setEnabled(true);
   exitToMenuAction_->setEnabled(true);
   conventionAction_->setEnabled(true);
 }
 
 void MainWindow::ShowMenu() {
-  for (QAction* action :
-       {generalScoreAction_, exitToMenuAction_, changeNameAction_, conventionAction_})
+  recorder_->Stop();
+  for (QAction* action : {generalScoreAction_, exitToMenuAction_, conventionAction_})
     action->setEnabled(false);
   tableScreen_->hide();
   menuScreen_->Enter();
@@ -250,6 +253,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
   }
   driver_->Close();
+  recorder_->Stop();
   tableScreen_->CloseBidDialog();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);

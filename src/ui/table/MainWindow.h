@@ -13,6 +13,7 @@ class QMenu;
 namespace vantor {
 
 class GameDriver;
+class GameRecorder;
 class MenuScreen;
 class StartScreen;
 class TableScreen;
@@ -68,6 +69,11 @@ class MainWindow : public QWidget, public OptionsHost {
   void ExitToMenuClick();
   void GeneralScoreClick();
   void ShowComesLater();
+  void HelpClick();
+  void CommentClick();
+  void AboutClick();
+  // Starts the recording of the game when the player asked for it.
+  void RecordGame();
   void OptionsClick();
   void SpeedClick();
   void LoadBackground(bool graphicsDesign);
@@ -79,10 +85,10 @@ class MainWindow : public QWidget, public OptionsHost {
   MenuScreen* menuScreen_;
   TableScreen* tableScreen_;
 
+  GameRecorder* recorder_;
   QMenu* tableMenu_ = nullptr;
   QAction* generalScoreAction_ = nullptr;
   QAction* exitToMenuAction_ = nullptr;
-  QAction* changeNameAction_ = nullptr;
   QAction* speedAction_ = nullptr;
   QAction* conventionAction_ = nullptr;
   QAction* helpAction_ = nullptr;
