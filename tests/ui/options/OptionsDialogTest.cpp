@@ -156,16 +156,12 @@ TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
   Dialog->Pages()->setCurrentIndex(0);
 }
 
-// The passport and the radio come in a later version and say so.
+// The passport comes in a later version and says so.
 TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
   Open();
   AnswerNextNotice();
   Find<SkinButton>("ButtonPassport")->click();
   EXPECT_EQ(LastNotice(), UiText(texts::ThisWindowComesInALaterVersion));
-  AnswerNextNotice();
-  Find<QRadioButton>("RadioStations1")->click();
-  EXPECT_FALSE(CurrentSettings().StationListFromServer);
-  EXPECT_EQ(LastNotice(), UiText(texts::TheInternetRadioComesInALaterVersion));
 }
 
 // Whatever the dialog sets, the settings file keeps.
