@@ -11,8 +11,9 @@ constexpr int PointSize = 9;
 BalloonHint::BalloonHint() : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
   setObjectName("BalloonHint");
   setTextFormat(Qt::RichText);
-  setStyleSheet("QLabel { background: rgb(255, 255, 225); color: black;"
-                " border: 1px solid red; border-radius: 6px; padding: 4px 8px; }");
+  setStyleSheet(
+      "QLabel { background: rgb(255, 255, 225); color: black;"
+      " border: 1px solid red; border-radius: 6px; padding: 4px 8px; }");
   QFont font = this->font();
   font.setPointSize(PointSize);
   setFont(font);

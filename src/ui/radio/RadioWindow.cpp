@@ -234,8 +234,8 @@ void RadioWindow::ShowStationHint() { stations_->setToolTip(radio_.State().Curre
 
 void RadioWindow::DrawRadioSwitch(bool on) {
   if (!pack_) return;
-  switch_->setPixmap(Composed(switch_->size(),
-                              {{pack_->Picture(on ? SwitchOnPicture : SwitchOffPicture), {}}}));
+  switch_->setPixmap(
+      Composed(switch_->size(), {{pack_->Picture(on ? SwitchOnPicture : SwitchOffPicture), {}}}));
 }
 
 void RadioWindow::DrawRadioPanel() {
@@ -245,7 +245,8 @@ void RadioWindow::DrawRadioPanel() {
   QImage logo = pack_->Picture(radio_.State().Current.Logo);
   // A list may name a logo the pack does not have.
   if (logo.isNull()) logo = pack_->Picture(UnknownLogo);
-  logo_->setPixmap(Composed(logo_->size(), {{pack_->Picture(FramePicture), {}}, {logo, LogoInFrame}}));
+  logo_->setPixmap(
+      Composed(logo_->size(), {{pack_->Picture(FramePicture), {}}, {logo, LogoInFrame}}));
 }
 
 }  // namespace vantor

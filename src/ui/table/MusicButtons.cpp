@@ -33,8 +33,7 @@ MusicButtons::MusicButtons(QWidget* window, const QImage* background, RadioAndMu
 }
 
 void MusicButtons::Layout(const WindowScale& scale, bool startScreenUp) {
-  shown_ = scale.S >= radio::MusicButtonsLeastFactor && !startScreenUp &&
-           music_.Music().Offered();
+  shown_ = scale.S >= radio::MusicButtonsLeastFactor && !startScreenUp && music_.Music().Offered();
   const auto places = radio::MusicButtonPlaces(window_->height());
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (shown_) buttons_[i]->Place(places[i]);
@@ -92,8 +91,7 @@ bool MusicButtons::eventFilter(QObject* watched, QEvent* event) {
       Draw();
       return true;
     case QEvent::Enter:
-      if (button == PlayPause)
-        balloon_.ShowAt(QCursor::pos(), {}, music_.Music().Hint());
+      if (button == PlayPause) balloon_.ShowAt(QCursor::pos(), {}, music_.Music().Hint());
       return false;
     case QEvent::Leave: balloon_.Close(); return false;
     default: return false;

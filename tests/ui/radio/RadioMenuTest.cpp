@@ -99,8 +99,8 @@ TEST_P(IndicatorBySize, ShownOnlyInLargeWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IndicatorBySize,
-                         testing::Values(SizeCase{1, false}, SizeCase{3, false},
-                                         SizeCase{4, true}, SizeCase{5, true}));
+                         testing::Values(SizeCase{1, false}, SizeCase{3, false}, SizeCase{4, true},
+                                         SizeCase{5, true}));
 
 // Missing, off and on are three different pictures; a left click switches,
 // a right click opens the window (and not the popup menu).
@@ -186,8 +186,8 @@ TEST_P(MusicButtonsShown, WithAPlaylistInLargeWindowsAfterTheStartScreen) {
   for (int i = 1; i <= std::max(c.Tracks, 0); ++i)
     playlist += "Our_Band~Track_" + QByteArray::number(i) + ".mp3\n";
   LocalServer service("/musik/_playlist.html", playlist);
-  const QByteArray address = c.Tracks < 0 ? QByteArray("http://127.0.0.1:1")
-                                          : service.Address().toString().toUtf8();
+  const QByteArray address =
+      c.Tracks < 0 ? QByteArray("http://127.0.0.1:1") : service.Address().toString().toUtf8();
   Put(QDir(folder_.Program()).filePath("vantor.conf"), "[Online]\nService=" + address + "\n");
   MainWindow& form = Open(c.WindowSize);
   form.StartRadioAndMusic();
@@ -203,12 +203,11 @@ TEST_P(MusicButtonsShown, WithAPlaylistInLargeWindowsAfterTheStartScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Situations, MusicButtonsShown,
-    testing::Values(PlayerCase{"five tracks, factor 1.6", 5, 5, true},
-                    PlayerCase{"five tracks, factor 1.3", 5, 3, false},
-                    PlayerCase{"four tracks", 4, 5, false},
-                    PlayerCase{"no service", -1, 5, false}));
+INSTANTIATE_TEST_SUITE_P(Situations, MusicButtonsShown,
+                         testing::Values(PlayerCase{"five tracks, factor 1.6", 5, 5, true},
+                                         PlayerCase{"five tracks, factor 1.3", 5, 3, false},
+                                         PlayerCase{"four tracks", 4, 5, false},
+                                         PlayerCase{"no service", -1, 5, false}));
 
 // The buttons drive the player: play and pause, the next track, and the
 // volume by the side of its button that is clicked.

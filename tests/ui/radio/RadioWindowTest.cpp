@@ -79,12 +79,11 @@ TEST_P(RadioWindowDesigns, PutEveryControlInsideTheWindowWithoutOverlap) {
   EXPECT_EQ(window.Header()->isVisible(), c.Shown != AuxiliaryDesign::Purple);
 
   const QRect client = window.rect();
-  std::vector<std::pair<const char*, QRect>> rows = {
-      {"switch", window.SwitchPicture()->geometry()},
-      {"countries", window.Countries()->geometry()},
-      {"stations", window.Stations()->geometry()},
-      {"volume", window.VolumePicture()->geometry()},
-      {"ok", window.OkButton()->geometry()}};
+  std::vector<std::pair<const char*, QRect>> rows = {{"switch", window.SwitchPicture()->geometry()},
+                                                     {"countries", window.Countries()->geometry()},
+                                                     {"stations", window.Stations()->geometry()},
+                                                     {"volume", window.VolumePicture()->geometry()},
+                                                     {"ok", window.OkButton()->geometry()}};
   if (window.Header()->isVisible())
     rows.insert(rows.begin(), {"header", window.Header()->geometry()});
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -103,12 +102,12 @@ TEST_P(RadioWindowDesigns, PutEveryControlInsideTheWindowWithoutOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, RadioWindowDesigns,
-    testing::Values(
-        DesignCase{"concise", 1, false, true, AuxiliaryDesign::Concise},
-        DesignCase{"aristocratic", 2, false, true, AuxiliaryDesign::Aristocratic},
-        DesignCase{"ribbons", 3, false, true, AuxiliaryDesign::Ribbons},
-        DesignCase{"graphics pack", 2, true, true, AuxiliaryDesign::Purple},
-        DesignCase{"graphics pack missing", 3, true, false, AuxiliaryDesign::Aristocratic}));
+    testing::Values(DesignCase{"concise", 1, false, true, AuxiliaryDesign::Concise},
+                    DesignCase{"aristocratic", 2, false, true, AuxiliaryDesign::Aristocratic},
+                    DesignCase{"ribbons", 3, false, true, AuxiliaryDesign::Ribbons},
+                    DesignCase{"graphics pack", 2, true, true, AuxiliaryDesign::Purple},
+                    DesignCase{"graphics pack missing", 3, true, false,
+                               AuxiliaryDesign::Aristocratic}));
 
 TEST_F(RadioWindowTest, CountryListHasEveryCountryWithItsFlag) {
   const QComboBox* countries = Open().Countries();
