@@ -63,8 +63,8 @@ void RadioAndMusic::OpenRadioWindow(QWidget* parent) {
 }
 
 void RadioAndMusic::Close() {
-  radio_.Stream().Stop();
-  music_.Stop();
+  radio_.Stream().Close();
+  music_.Stream().Close();
   radio_.SaveRadioState();
 }
 

@@ -259,8 +259,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   tableScreen_->CloseBidDialog();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
-  CloseAudio();
   radio_->Close();
+  CloseAudio();
   event->accept();
 }
 
