@@ -51,10 +51,6 @@ void RadioIndicator::Draw() {
   update();
 }
 
-QString RadioIndicator::Hint() const {
-  return UiText(texts::QelInternetRadio) + ": " + radio_.Radio().State().Current.Name;
-}
-
 void RadioIndicator::enterEvent(QEnterEvent* event) {
   balloon_.ShowAt(mapToGlobal(event->position().toPoint()), UiText(texts::QelInternetRadio) + ":",
                   radio_.Radio().State().Current.Name);

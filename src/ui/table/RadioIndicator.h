@@ -21,8 +21,6 @@ class RadioIndicator : public PictureBox {
               const QRect& lastProfile, int clientHeight);
   // Draws it again as the radio stands now.
   void Draw();
-  // "Qel Internet-Radio: " and the station, as its hint says.
-  QString Hint() const;
 
  protected:
   void enterEvent(QEnterEvent* event) override;
