@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "ClubFiles.h"
+#include "ClubLines.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "GameDriver.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
+#include "OnlineSteps.h"
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "Salute.h"
@@ -32,6 +34,14 @@ int main(int argc, char* argv[]) {
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::MainWindow form;
   form.show();
+  // Nothing here waits for the online service: a dead one costs nothing.
+  const auto club = vantor::ClubFileFor(false).Read();
+  vantor::StartOnline(
+      settings, club ? vantor::StartCountMarker(*club) : std::string(), [&settings] {
+        const QString failure =
+            vantor::WriteSettings(vantor::ProgramFile(vantor::SettingsFileName), settings);
+        if (!failure.isEmpty()) vantor::ShowNotice(failure);
+      });
   form.StartRadioAndMusic();
   vantor::PrepareMelody([&form] {
     const vantor::Table& table = form.Driver().GameTable();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QRadioButton>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "OptionsFixture.h"
+#include "PassportDialog.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
@@ -156,12 +158,17 @@ TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
   Dialog->Pages()->setCurrentIndex(0);
 }
 
-// The passport comes in a later version and says so.
-TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
+// "Passport" opens the passport, whose choices reach the settings.
+TEST_F(OptionsDialog, PassportButtonOpensThePassport) {
   Open();
-  AnswerNextNotice();
+  QTimer::singleShot(0, [] {
+    auto* passport = qobject_cast<PassportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(passport, nullptr);
+    passport->CityEdit()->setText("Paris");
+    passport->OkButton()->click();
+  });
   Find<SkinButton>("ButtonPassport")->click();
-  EXPECT_EQ(LastNotice(), UiText(texts::ThisWindowComesInALaterVersion));
+  EXPECT_EQ(CurrentSettings().City, "Paris");
 }
 
 // Whatever the dialog sets, the settings file keeps.
