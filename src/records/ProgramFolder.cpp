@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ConfigValues.h"
 
 namespace vantor {
 
@@ -15,10 +16,10 @@ QString ProgramFolder() {
 QString ProgramFile(const QString& name) { return QDir(ProgramFolder()).filePath(name); }
 
 QUrl ConfiguredAddress(const QString& key) {
-  // Reading a FIFO put in the file's place would hang the game.
-  if (!QFileInfo(ProgramFile(ConfigFileName)).isFile()) return {};
-  const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
-  return QUrl(config.value(key).toString());
+  const std::string path = key.toStdString();
+  const auto slash = path.find('/');
+  return QUrl(ConfiguredValue(std::string_view(path).substr(0, slash),
+                              std::string_view(path).substr(slash + 1)));
 }
 
 }  // namespace vantor
