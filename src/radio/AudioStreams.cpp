@@ -71,10 +71,19 @@ AudioStreams::AudioStreams(QObject* parent) : QObject(parent), worker_(new Strea
   thread_.start();
 }
 
-AudioStreams::~AudioStreams() {
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); });
+AudioStreams::~AudioStreams() { Close(); }
+
+void AudioStreams::Close() {
+  if (closed_) return;
+  Stop();
+  closed_ = true;
   thread_.quit();
   thread_.wait();
+}
+
+template <class Call>
+void AudioStreams::Post(Call call) {
+  if (!closed_) QMetaObject::invokeMethod(worker_, [worker = worker_, call] { call(*worker); });
 }
 
 void AudioStreams::Create(const QUrl& address) {
@@ -82,23 +91,23 @@ void AudioStreams::Create(const QUrl& address) {
   web_ = address.scheme() == "http" || address.scheme() == "https";
   const int generation = ++generation_;
   const QUrl source = web_ ? address : QUrl();
-  QMetaObject::invokeMethod(
-      worker_, [worker = worker_, source, generation] { worker->Create(source, generation); });
+  Post([source, generation](StreamWorker& worker) { worker.Create(source, generation); });
 }
 
 void AudioStreams::SetVolume(int percent) {
   const float volume = float(qBound(0, percent, 100)) / 100;
-  QMetaObject::invokeMethod(worker_, [worker = worker_, volume] { worker->SetVolume(volume); });
+  Post([volume](StreamWorker& worker) { worker.SetVolume(volume); });
 }
 
 void AudioStreams::Play() {
+  if (closed_) return;
   playing_ = true;
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Play(); });
+  Post([](StreamWorker& worker) { worker.Play(); });
 }
 
 void AudioStreams::Stop() {
   playing_ = false;
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->Stop(); });
+  Post([](StreamWorker& worker) { worker.Stop(); });
 }
 
 qint64 AudioStreams::Position() const { return Current() ? qint64(report_.Position) : 0; }

@@ -36,6 +36,9 @@ class AudioStreams final : public QObject {
   void SetVolume(int percent);
   void Play();
   void Stop();
+  // At the program's end: the stream stops and its thread ends before the
+  // program lets the sound device go. Nothing plays afterwards.
+  void Close();
   // Asked to play and not stopped since.
   bool Playing() const { return playing_; }
   // In milliseconds; 0 while unknown (a live stream has no length).
@@ -51,6 +54,9 @@ class AudioStreams final : public QObject {
 
  private:
   bool Current() const { return report_.Generation == generation_; }
+  // Runs `call` with the worker on the stream's thread, unless closed.
+  template <class Call>
+  void Post(Call call);
 
   QThread thread_;
   StreamWorker* worker_;
@@ -58,6 +64,7 @@ class AudioStreams final : public QObject {
   int generation_ = 0;
   bool web_ = false;
   bool playing_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace vantor::radio

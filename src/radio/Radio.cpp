@@ -27,13 +27,16 @@ bool RadioPackOpens() { return pictures::ResourcePack::Open(RadioPackFile) != nu
 Radio::Radio(QObject* parent) : QObject(parent) {}
 
 void Radio::StartRadio(bool listFromServer, const QUrl& server) {
+  const bool sameSource = listFromServer == listFromServer_;
   listFromServer_ = listFromServer;
   if (fetch_) fetch_->abort();
   if (!listFromServer) {
     Decide(RadioPackOpens() && !DiskStationList().isEmpty());
     return;
   }
-  Decide(false);
+  // The server's list fetched once more leaves a playing radio playing until
+  // the fetch has ended; any other radio waits for the list.
+  if (!sameSource || !available_) Decide(false);
   if (!server.isValid() || server.isRelative()) return;
   QNetworkRequest request(ServerListAddress(server));
   request.setTransferTimeout(FetchTimeoutMs);

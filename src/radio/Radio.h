@@ -30,7 +30,8 @@ class Radio final : public QObject {
   // Decides whether the radio can play: its pack must open, and the station
   // list must be on disk or, when `listFromServer`, be fetched from the
   // server. The fetch runs in the background: the radio is unavailable until
-  // it has arrived, and stays so when it fails, even with a list on disk.
+  // it has arrived, and stays so when it fails, even with a list on disk; a
+  // radio that already plays from the server's list plays on meanwhile.
   // When available, the state comes back from the state file (defaults when
   // there is none); when not, the radio is off.
   void StartRadio(bool listFromServer, const QUrl& server);

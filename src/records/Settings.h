@@ -28,7 +28,8 @@ struct Settings {
   int WindowSize = 1;  // 1..5
   bool FirstStartCounted = true;
   bool VoteGiven = true;
-  bool StationListFromServer = true;
+  // The shipped list on disk, so that the radio plays without a service.
+  bool StationListFromServer = false;
   int LogoColour = 1;  // 1..7
   bool NewButtons = false;
   bool PackWindows = false;  // auxiliary windows in the graphics-pack design

@@ -210,5 +210,31 @@ TEST_F(TunedRadio, SwitchingOnAnnouncesThatTheRadioPlays) {
   EXPECT_FALSE(radio_.Stream().Playing());
 }
 
+// The options dialog asks again after every download: a radio playing from
+// the server's list plays on while the list is fetched once more, and only a
+// failed fetch silences it.
+TEST(RadioFromTheServer, PlaysOnWhileItsListIsFetchedAgain) {
+  RadioFolder folder;
+  folder.InstallPack();
+  LocalServer server("/downloads/progr/cards/QelRadio.rad", ServerList);
+  Radio radio;
+  radio.StartRadio(true, server.Address());
+  WaitForFetch(radio);
+  ASSERT_TRUE(radio.Available());
+  radio.Switch(true);
+
+  radio.StartRadio(true, server.Address());
+  EXPECT_TRUE(radio.Available());
+  EXPECT_TRUE(radio.State().On);
+  WaitForFetch(radio);
+  EXPECT_TRUE(radio.State().On);
+  EXPECT_TRUE(radio.Stream().Playing());
+
+  radio.StartRadio(true, DeadServer());
+  WaitForFetch(radio);
+  EXPECT_FALSE(radio.Available());
+  EXPECT_FALSE(radio.State().On);
+}
+
 }  // namespace
 }  // namespace vantor::radio

@@ -32,7 +32,7 @@ TEST(SettingsFile, DefaultsAreWrittenAsThirtyFiveFixedLines) {
   const QString path = ProgramFile(SettingsFileName);
   ASSERT_TRUE(WriteSettings(path, Settings{}).isEmpty());
   const QByteArray expected =
-      "<# General>\r\n011110141RL010020000\r\n<# Cards>\r\n0\r\n<# Decks>\r\n000\r\n"
+      "<# General>\r\n011110141RL110020000\r\n<# Cards>\r\n0\r\n<# Decks>\r\n000\r\n"
       "<# Individual>\r\n1#####\r\n<# Fonts>\r\nComic Sans MS\r\nComic Sans MS\r\nFixedSys\r\n"
       "Courier New\r\n100\r\n100\r\n100\r\n100\r\n<# IP & Port>\r\n127.0.0.1\r\n25666\r\n"
       "<# Background>\r\n020\r\n<# Name Of Player>\r\n\r\n<# World Top Ten>\r\n#\r\nIncognito\r\n"
@@ -57,7 +57,7 @@ const std::vector<std::pair<std::string, std::function<void(Settings&)>>> Change
     {"window size 5", [](Settings& s) { s.WindowSize = 5; }},
     {"start not counted", [](Settings& s) { s.FirstStartCounted = false; }},
     {"no vote", [](Settings& s) { s.VoteGiven = false; }},
-    {"stations from disk", [](Settings& s) { s.StationListFromServer = false; }},
+    {"stations from the server", [](Settings& s) { s.StationListFromServer = true; }},
     {"logo colour 7", [](Settings& s) { s.LogoColour = 7; }},
     {"new buttons", [](Settings& s) { s.NewButtons = true; }},
     {"pack windows", [](Settings& s) { s.PackWindows = true; }},

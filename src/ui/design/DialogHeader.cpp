@@ -50,6 +50,8 @@ void DialogHeader::ApplyDesign(AuxiliaryDesign design) {
       case AuxiliaryDesign::Ribbons:
         picture_ = pack->Picture("GLenta280x090");
         ribbon_ = pack->Picture(Localised(ribbonName_));
+        // A ribbon that reads the same in every language has one picture.
+        if (ribbon_.isNull()) ribbon_ = pack->Picture(ribbonName_);
         break;
       case AuxiliaryDesign::Purple: icons_ = pack->Picture("GIcon48Opt"); break;
     }

@@ -219,6 +219,7 @@ void OptionsDialog::Download(int pack) {
     stored = pictures::DownloadPack(pack);
   }
   host_.PlaySound(stored ? "WToMenK" : "WWrongs", false);
+  if (stored) host_.CheckRadio();
   ShowPacks();
 }
 

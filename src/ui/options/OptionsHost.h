@@ -27,6 +27,9 @@ class OptionsHost {
   virtual void ApplyCards() = 0;
   // "Show cards at end of game".
   virtual void ApplyGameOptions() = 0;
+  // The radio decides again whether it can play: the source of its station
+  // list has changed, or a pack has been downloaded.
+  virtual void CheckRadio() = 0;
 
   // A sound of the program ("WToMenK" after a download, "WWrongs" when it failed).
   virtual void PlaySound(std::string_view name, bool wait) = 0;

@@ -2,8 +2,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include "NoticeBox.h"
 #include "OptionsDialog.h"
+#include "OptionsHost.h"
 #include "PackDownload.h"
 #include "Settings.h"
 #include "SkinButton.h"
@@ -48,7 +48,7 @@ QWidget* OptionsDialog::CreatePacksPage() {
       ->setChecked(true);
   connect(sources, &QButtonGroup::idClicked, this, [this](int id) {
     CurrentSettings().StationListFromServer = id == FromTheServer;
-    ShowNotice(UiText(texts::TheInternetRadioComesInALaterVersion), {}, {}, this);
+    host_.CheckRadio();
   });
   return page;
 }

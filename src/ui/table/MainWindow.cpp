@@ -16,9 +16,11 @@
 #include "LanTexts.h"
 #include "LanguageTables.h"
 #include "MenuScreen.h"
+#include "MusicButtons.h"
 #include "NoticeBox.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
+#include "RadioAndMusic.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
 #include "Sound.h"
@@ -34,9 +36,11 @@ MainWindow::MainWindow()
     : settings_(CurrentSettings()),
       look_(settings_),
       driver_(std::make_unique<GameDriver>(settings_, this)),
+      radio_(new RadioAndMusic(settings_, this)),
       startScreen_(new StartScreen(this, look_)),
-      menuScreen_(new MenuScreen(this, settings_, look_)),
+      menuScreen_(new MenuScreen(this, settings_, look_, *radio_)),
       tableScreen_(new TableScreen(this, settings_, look_, *driver_)),
+      musicButtons_(new MusicButtons(this, look_.BackgroundImage(), *radio_)),
       recorder_(new GameRecorder(this)) {
   setObjectName("MainWindow");
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,6 +59,7 @@ MainWindow::MainWindow()
   connect(driver_.get(), &GameDriver::GameStarted, this, &MainWindow::GameStarted);
   connect(driver_.get(), &GameDriver::BackToMenu, this, &MainWindow::ShowMenu);
   connect(driver_.get(), &GameDriver::Interrupted, this, &MainWindow::ShowInterruption);
+  connect(radio_, &RadioAndMusic::Changed, this, &MainWindow::LayOutMusicButtons);
 
   SetWindowSize(settings_.WindowSize);
   ApplyLanguage();
@@ -86,8 +91,20 @@ void MainWindow::SetWindowSize(int sizeIndex) {
   } else if (table.MenuUp) {
     menuScreen_->Layout();
   }
+  LayOutMusicButtons();
   update();
 }
+
+void MainWindow::StartRadioAndMusic() {
+  radio_->CheckRadio();
+  radio_->StartMusic();
+}
+
+void MainWindow::LayOutMusicButtons() {
+  musicButtons_->Layout(look_.Scale(), driver_->GameTable().StartScreenUp);
+}
+
+void MainWindow::RadioClick() { radio_->OpenRadioWindow(this); }
 
 void MainWindow::LoadBackground(bool graphicsDesign) {
   look_.LoadBackground(graphicsDesign, size());
@@ -117,7 +134,7 @@ void MainWindow::CreateTableMenu() {
   // "Convention" has no action in this game.
   conventionAction_ = tableMenu_->addAction(QString());
   conventionAction_->setObjectName("Convention");
-  radioAction_ = add("Radio", &MainWindow::ShowComesLater);
+  radioAction_ = add("Radio", &MainWindow::RadioClick);
   chatAction_ = add("Chat", &MainWindow::ShowComesLater);
   tableMenu_->addSeparator();
   helpAction_ = add("Help", &MainWindow::HelpClick);
@@ -158,6 +175,8 @@ void MainWindow::LeaveStartScreen() {
   startScreen_->hide();
   table.MenuUp = true;
   menuScreen_->Enter();
+  LayOutMusicButtons();
+  radio_->ResumeAtMenu();
 }
 
 void MainWindow::GameStarted() {
@@ -257,6 +276,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   tableScreen_->CloseBidDialog();
   const QString failure = WriteSettings(ProgramFile(SettingsFileName), settings_);
   if (!failure.isEmpty()) QMessageBox::critical(this, windowTitle(), failure);
+  radio_->Close();
   CloseAudio();
   event->accept();
 }

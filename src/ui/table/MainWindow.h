@@ -15,6 +15,8 @@ namespace vantor {
 class GameDriver;
 class GameRecorder;
 class MenuScreen;
+class MusicButtons;
+class RadioAndMusic;
 class StartScreen;
 class TableScreen;
 
@@ -34,6 +36,10 @@ class MainWindow : public QWidget, public OptionsHost {
   TableScreen& TableView() { return *tableScreen_; }
   MenuScreen& Menu() { return *menuScreen_; }
   QMenu* TableMenu() const { return tableMenu_; }
+  RadioAndMusic& RadioAndPlayer() { return *radio_; }
+
+  // At start-up: whether the radio can play, and the music player's playlist.
+  void StartRadioAndMusic();
 
   // Chooses a window size (1..5) and lays the current screen out again.
   void SetWindowSize(int sizeIndex);
@@ -47,6 +53,7 @@ class MainWindow : public QWidget, public OptionsHost {
   void ApplyBackground() override;
   void ApplyCards() override;
   void ApplyGameOptions() override;
+  void CheckRadio() override;
   void PlaySound(std::string_view name, bool wait) override;
   const pictures::CardPictures& Cards() const override { return look_.Cards(); }
   QImage BackgroundPicture() const override { return look_.Background(); }
@@ -77,13 +84,17 @@ class MainWindow : public QWidget, public OptionsHost {
   void OptionsClick();
   void SpeedClick();
   void LoadBackground(bool graphicsDesign);
+  void LayOutMusicButtons();
+  void RadioClick();
 
   Settings& settings_;
   WindowLook look_;
   std::unique_ptr<GameDriver> driver_;
+  RadioAndMusic* radio_;
   StartScreen* startScreen_;
   MenuScreen* menuScreen_;
   TableScreen* tableScreen_;
+  MusicButtons* musicButtons_;
 
   GameRecorder* recorder_;
   QMenu* tableMenu_ = nullptr;

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "MenuScreen.h"
 #include "OptionsDialog.h"
+#include "RadioAndMusic.h"
 #include "SpeedDialog.h"
 #include "TableSounds.h"
 
@@ -37,6 +38,8 @@ void MainWindow::ApplyCards() {
 void MainWindow::ApplyGameOptions() {
   driver_->GameTable().ShowCardsAtEnd = settings_.ShowCardsAtEnd;
 }
+
+void MainWindow::CheckRadio() { radio_->CheckRadio(); }
 
 void MainWindow::PlaySound(std::string_view name, bool wait) { PlayTableSound(name, wait); }
 

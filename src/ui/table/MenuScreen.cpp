@@ -16,6 +16,7 @@
 #include "PictureBox.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
+#include "RadioIndicator.h"
 #include "ResourcePack.h"
 #include "SkinButton.h"
 #include "TableSounds.h"
@@ -60,10 +61,11 @@ void DrawFitted(PictureBox* box, const QImage& picture) {
 
 }  // namespace
 
-MenuScreen::MenuScreen(QWidget* parent, Settings& settings, WindowLook& look)
+MenuScreen::MenuScreen(QWidget* parent, Settings& settings, WindowLook& look, RadioAndMusic& radio)
     : QWidget(parent), settings_(settings), look_(look), scale_(look.Scale()) {
   setObjectName("MenuScreen");
   CreateControls();
+  radioIndicator_ = new RadioIndicator(this, look_.BackgroundImage(), radio);
 }
 
 void MenuScreen::CreateControls() {
@@ -214,6 +216,8 @@ void MenuScreen::Layout() {
   LoadClocks();
   DrawClocks();
   ListProfiles();
+  radioIndicator_->Layout(scale_, menuAnimations_[0]->geometry(), newPlayerButton_->geometry(),
+                          profileButtons_[4]->geometry(), height());
   for (QWidget* control : std::initializer_list<QWidget*>{titlePicture_, captionLogo_, clubLabel_})
     control->lower();
   update();

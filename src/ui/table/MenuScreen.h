@@ -18,6 +18,8 @@ class MenuCalendar;
 namespace vantor {
 
 class PictureBox;
+class RadioAndMusic;
+class RadioIndicator;
 class SkinButton;
 
 // The menu screen: title, caption logo and club label, the candles and the
@@ -28,7 +30,7 @@ class MenuScreen : public QWidget {
   Q_OBJECT
 
  public:
-  MenuScreen(QWidget* parent, Settings& settings, WindowLook& look);
+  MenuScreen(QWidget* parent, Settings& settings, WindowLook& look, RadioAndMusic& radio);
 
   // Shows the screen afresh, its animation from the start.
   void Enter();
@@ -87,6 +89,7 @@ class MenuScreen : public QWidget {
   SkinButton* modeButton_ = nullptr;
   SkinButton* quitButton_ = nullptr;
   calendar::MenuCalendar* calendar_ = nullptr;
+  RadioIndicator* radioIndicator_ = nullptr;
   int clockFace_ = 1;
   QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 };

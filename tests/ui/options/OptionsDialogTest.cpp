@@ -186,15 +186,6 @@ TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
   Dialog->Pages()->setCurrentIndex(0);
 }
 
-// The radio comes in a later version and says so.
-TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
-  Open();
-  AnswerNextNotice();
-  Find<QRadioButton>("RadioStations1")->click();
-  EXPECT_FALSE(CurrentSettings().StationListFromServer);
-  EXPECT_EQ(LastNotice(), UiText(texts::TheInternetRadioComesInALaterVersion));
-}
-
 // The level is kept beside the servers' addresses, not in the settings file,
 // and a file that cannot be written leaves the level it had, with a message.
 TEST_F(OptionsDialog, TheComputerLevelIsKeptInTheConfigurationFile) {

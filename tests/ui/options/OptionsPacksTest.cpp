@@ -2,11 +2,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTcpServer>
+#include <QTest>
 
 #include "DialogHeader.h"
 #include "LocalServer.h"
 #include "OptionsFixture.h"
+#include "RadioAndMusic.h"
 #include "SkinButton.h"
 
 namespace vantor {
@@ -160,6 +164,39 @@ TEST_F(OptionsPacks, DownloadButtonsFollowThePacks) {
   EXPECT_EQ(Sounds.back(), "WToMenK");
   EXPECT_TRUE(QFile::exists(QDir(Folder.Parent()).filePath("QelCVoice3.dll")));
   EXPECT_FALSE(voice->isEnabled());
+}
+
+// "From the server" while the server is down: the radio cannot play at once,
+// though the shipped list lies on disk, and the menu item says what is
+// missing; "From disk" brings it back.
+TEST_F(OptionsPacks, StationListSourceDecidesTheRadioAtOnce) {
+  Folder.Install("QelRadio02.dll");
+  Folder.Install("QelRadio.rad");
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+  const QByteArray deadServer = "http://127.0.0.1:" + QByteArray::number(probe.serverPort());
+  probe.close();
+  QFile config(QDir(Folder.Program()).filePath("vantor.conf"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write("[Downloads]\nServer=" + deadServer + "\n");
+  config.close();
+  Form.CheckRadio();
+  const radio::Radio& radio = Form.RadioAndPlayer().Radio();
+  ASSERT_TRUE(radio.Available());
+
+  Open();
+  Find<QRadioButton>("RadioStations0")->click();
+  EXPECT_TRUE(CurrentSettings().StationListFromServer);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.Fetching(); }, 20000));
+  EXPECT_FALSE(radio.Available());
+  Form.LeaveStartScreen();
+  AnswerNextNotice();
+  Form.TableMenu()->findChild<QAction*>("Radio")->trigger();
+  EXPECT_EQ(LastNotice(), "Can`t find QelRadio.rad + QelRadio02.dll");
+
+  Find<QRadioButton>("RadioStations1")->click();
+  EXPECT_FALSE(CurrentSettings().StationListFromServer);
+  EXPECT_TRUE(radio.Available());
 }
 
 }  // namespace
