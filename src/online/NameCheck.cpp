@@ -35,6 +35,13 @@ bool IsNameCharacter(char32_t c) {
   return IsLatinOrDigit(c) || IsCyrillic(c) || Signs.find(c) != std::u32string_view::npos;
 }
 
+NameCheck CheckPassword(std::string_view text) {
+  const NameCheck check = CheckName(text, PasswordLongest);
+  // A Latin password has one byte per character.
+  const bool tooShort = check == NameCheck::Latin && text.size() < std::size_t(PasswordShortest);
+  return tooShort ? NameCheck::Invalid : check;
+}
+
 NameCheck CheckName(std::string_view text, int limit) {
   int count = 0;
   bool cyrillic = false;

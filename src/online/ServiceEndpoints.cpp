@@ -25,6 +25,11 @@ QUrl ServiceBase() {
                                                           : QUrl(DefaultServiceAddress);
 }
 
+std::string PresidentNick() {
+  const QString configured = ConfiguredValue("Online/President");
+  return configured.isEmpty() ? DefaultPresident : configured.toStdString();
+}
+
 ServiceEndpoints EndpointsUnder(const QUrl& base) {
   return {Under(base, "/worldlist"),  Under(base, "/stat"),       Under(base, "/account"),
           Under(base, "/tournament"), Under(base, "/config.txt"), Under(base, "/news.html"),

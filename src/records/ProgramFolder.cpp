@@ -14,11 +14,19 @@ QString ProgramFolder() {
 
 QString ProgramFile(const QString& name) { return QDir(ProgramFolder()).filePath(name); }
 
-QUrl ConfiguredAddress(const QString& key) {
+QString SharedFile(const QString& name) {
+  QDir folder(ProgramFolder());
+  folder.cdUp();
+  return folder.filePath(name);
+}
+
+QString ConfiguredValue(const QString& key) {
   // Reading a FIFO put in the file's place would hang the game.
   if (!QFileInfo(ProgramFile(ConfigFileName)).isFile()) return {};
   const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
-  return QUrl(config.value(key).toString());
+  return config.value(key).toString();
 }
+
+QUrl ConfiguredAddress(const QString& key) { return QUrl(ConfiguredValue(key)); }
 
 }  // namespace vantor

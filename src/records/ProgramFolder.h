@@ -17,6 +17,12 @@ inline constexpr char ConfigFileName[] = "vantor.conf";
 QString ProgramFolder();
 // `name` inside the program's folder.
 QString ProgramFile(const QString& name);
+// `name` in the folder above the program's, where files shared with other
+// games of the same maker live.
+QString SharedFile(const QString& name);
+// The value under `key` (e.g. "Online/President") in the configuration
+// file; empty when it is not configured.
+QString ConfiguredValue(const QString& key);
 // The address under `key` (e.g. "Downloads/Server") in the configuration file;
 // empty when it is not configured.
 QUrl ConfiguredAddress(const QString& key);

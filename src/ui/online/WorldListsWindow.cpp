@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "Countries.h"
+#include "CountryChoice.h"
 #include "DialogHeader.h"
 #include "OnlineDialogLook.h"
 #include "ProgramFolder.h"
@@ -40,13 +40,6 @@ const TableSource Tables[WorldListsWindow::TableCount] = {
 
 // The classic look's three lists: this platform, the mobile version, account cycles.
 constexpr int ClassicTables[] = {3, 4, 2};
-
-QString CountryName(const std::string& code) {
-  const QString text = QString::fromStdString(code);
-  const auto list = CountryList(text.left(1).toInt());
-  const int index = text.mid(2).toInt();
-  return index >= 0 && index < int(list.size()) ? UiText(*list[index]) : text;
-}
 
 }  // namespace
 
