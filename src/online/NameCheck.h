@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vantor::online {
@@ -25,6 +26,9 @@ inline bool IsValidName(std::string_view text, int limit) {
 // A password: the characters of a name, 4 to 12 of them; only a Latin one
 // (result 3) is accepted.
 NameCheck CheckPassword(std::string_view text);
+// The text with every character that a name may not hold (and every byte
+// that is not well-formed UTF-8) replaced by "_".
+std::string WithNameCharactersOnly(std::string_view text);
 // Whether one character may be typed into a nick or a city.
 bool IsNameCharacter(char32_t c);
 

@@ -72,7 +72,11 @@ Reply Exchange(const ServiceRequest& request) {
 }
 
 Reply Download(const QString& address) {
-  return Await([&](auto done) { Finish(Network().get(ToService(address)), false, std::move(done)); });
+  return Await([&](auto done) { DownloadInBackground(address, std::move(done)); });
+}
+
+void DownloadInBackground(const QString& address, std::function<void(const Reply&)> done) {
+  Finish(Network().get(ToService(address)), false, std::move(done));
 }
 
 Reply PostParts(const QString& endpoint, const std::vector<FilePart>& parts) {

@@ -30,6 +30,7 @@ Reply Exchange(const ServiceRequest& request);
 // Sends the request and hands the reply to `done` when it arrives.
 // A GET of `address`; the reply is the body's bytes as they came.
 Reply Download(const QString& address);
+void DownloadInBackground(const QString& address, std::function<void(const Reply&)> done);
 
 // One part of a multipart form post: its name and its bytes as they go.
 struct FilePart {
