@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::MainWindow form;
   form.show();
+  form.StartOnlineClub();
   vantor::PrepareMelody([&form] {
     const vantor::Table& table = form.Driver().GameTable();
     return table.StartScreenUp || table.MenuUp;

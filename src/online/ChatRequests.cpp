@@ -14,7 +14,7 @@ std::optional<long long> SendChatLine(const ChatLine& line) {
   if (!newest) return std::nullopt;
   ResultPost post{ChatList, line.Nick, line.City, line.Country,
                   static_cast<int>(NewestMessage(*newest) + 1), line.Sex};
-  post.R9 = CleanChatText(line.Stamp);
+  post.R9 = line.Stamp;
   post.R10 = CleanChatText(line.Text);
   return SendResult(post);
 }

@@ -21,8 +21,14 @@ std::string ShownChatText(std::string_view text) {
   return shown;
 }
 
+// The local time and date keep their signs, all but those that would split
+// a reply or a request: a date written "13. 12. 2026" has spaces.
 std::string ChatStamp(std::string_view time, std::string_view date, std::string_view title) {
-  return CleanChatText(time) + "_" + CleanChatText(date) + "_" + CleanChatText(title);
+  std::string stamp = std::string(time) + "_" + std::string(date);
+  std::replace_if(
+      stamp.begin(), stamp.end(), [](char c) { return std::string_view(" $*~&=").find(c) != std::string_view::npos; },
+      '_');
+  return stamp + "_" + CleanChatText(title);
 }
 
 long long NewestMessage(const std::vector<WorldRecord>& messages) {

@@ -15,7 +15,8 @@ inline constexpr int ChatLineLimit = 80;
 std::string CleanChatText(std::string_view text);
 // How a stored text reads again: "_" shown as a space.
 std::string ShownChatText(std::string_view text);
-// The time stamp of a line: time "_" date "_" the game's title.
+// The time stamp of a line: time "_" date "_" the game's title, without a
+// space or a sign that separates the service's values.
 std::string ChatStamp(std::string_view time, std::string_view date, std::string_view title);
 
 // The number of the newest message of a list, 0 for none.

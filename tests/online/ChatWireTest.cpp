@@ -16,7 +16,8 @@ TEST(ChatWire, TextsKeepOnlyNameCharacters) {
   };
   for (const auto& [typed, sent] : cases) EXPECT_EQ(CleanChatText(typed), sent) << typed;
   EXPECT_EQ(ShownChatText("Good_evening_all"), "Good evening all");
-  EXPECT_EQ(ChatStamp("14:05:03", "13/12/2026", "Vantor 5"), "14:05:03_13_12_2026_Vantor_5");
+  EXPECT_EQ(ChatStamp("14:05:03", "13/12/2026", "Vantor 5"), "14:05:03_13/12/2026_Vantor_5");
+  EXPECT_EQ(ChatStamp("2:05:03 PM", "13. 12. 2026", "Вантор"), "2:05:03_PM_13._12._2026_Вантор");
 }
 
 TEST(ChatWire, NewestMessageSkipsEmptyLines) {

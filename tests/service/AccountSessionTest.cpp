@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QTcpServer>
@@ -176,7 +179,9 @@ TEST_P(AccountSessionTest, TheSavedAccountLogsInAtStartUpButNeverPlays) {
   AccountSession startUp;
   bool done = false;
   LogInFromUserFile(startUp, [&] { done = true; });
-  for (int i = 0; i < 300 && !done; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QElapsedTimer clock;
+  clock.start();
+  while (!done && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_TRUE(done);
   EXPECT_EQ(startUp.State, AccountState::LoggedIn);
   EXPECT_EQ(startUp.User.City, "Paris");

@@ -29,6 +29,8 @@
 #include "Settings.h"
 #include "SkinButton.h"
 #include "UserFile.h"
+#include "WorldListRequests.h"
+#include "WorldListsWindow.h"
 
 namespace vantor {
 namespace {
@@ -204,6 +206,23 @@ TEST_F(AccountWindows, PagesShowTheRatingTheResultsAndTheProfiles) {
   window.Results().Show();
   EXPECT_EQ(window.Results().Value(1), "No Connect");
   EXPECT_EQ(window.Results().Value(2), "");
+}
+
+TEST_F(AccountWindows, WorldListsShowTheRatingTopTenAndTheAccountsOwnCycles) {
+  CreateAnn();
+  ASSERT_TRUE(online::SaveRecord("Ann", "Zebra1234", {20, 860, 43.5, 1, 0, 0, 0, "#"}));
+  ASSERT_TRUE(online::SendResult({online::AccountList, "Ann", "Genoa", "1-015", 860, 'W'}));
+  Settings settings;  // the passport is "Incognito" of "Moscow"
+  WorldListsWindow lists(settings, true, 1);
+  ASSERT_EQ(lists.Rows().size(), 1u);
+  EXPECT_TRUE(lists.Rows()[0].startsWith("1 43.50 Ann "));
+  lists.ShowTable(2);
+  EXPECT_EQ(lists.Rows().size(), 1u);
+  EXPECT_TRUE(lists.OwnResults().empty());  // nobody logged in
+  ASSERT_TRUE(online::LogIn(online::CurrentAccount(), "Ann", "Zebra1234", false));
+  lists.ShowTable(2);
+  EXPECT_EQ(lists.OwnResults(), std::vector<QString>{"1. Ann 860"});
+  online::LogOut(online::CurrentAccount());
 }
 
 TEST_F(AccountWindows, TheProfileEditorSavesTheFieldsAndSendsThePhoto) {
