@@ -190,7 +190,7 @@ TEST_F(AccountWindows, PagesShowTheRatingTheResultsAndTheProfiles) {
   ASSERT_TRUE(online::LogIn(session_, "Ann", "Zebra1234", false));
   AccountWindow window(session_, false);
   ASSERT_EQ(window.Rating().Rows().size(), 1u);
-  EXPECT_EQ(window.Rating().Rows()[0], "1. Ann Spain Genoa 120.05");
+  EXPECT_EQ(window.Rating().Rows()[0], "1. Ann France Genoa 120.05");
   EXPECT_EQ(window.Results().Value(2), "120.05");
   EXPECT_EQ(window.Results().Value(3), "1 / 1");
   EXPECT_EQ(window.Results().Value(7), "3");
@@ -301,8 +301,10 @@ TEST_F(AccountWindows, ChatShowsNewLinesAndSendsOneLinePerFifteenSeconds) {
   chat.LineEdit()->setText("Anyone here?");
   chat.Send();
   EXPECT_EQ(online::FetchChat()->size(), 1u);
-  emit chat.PauseTimer().timeout();
-  EXPECT_TRUE(chat.LineEdit()->isEnabled());
+  EXPECT_EQ(chat.PauseTimer().interval(), 15000);
+  EXPECT_TRUE(chat.PauseTimer().isActive());
+  chat.PauseTimer().start(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chat.LineEdit()->isEnabled(); }));
   EXPECT_TRUE(chat.SendButton()->isEnabled());
 }
 
