@@ -136,6 +136,7 @@ void GameDriver::Wait(int ms) {
 }
 
 void GameDriver::ReturnedToMenu() {
+  accountGame_ = false;
   view_->ReturnedToMenu();
   tickTimer_.setInterval(20);
   emit BackToMenu();

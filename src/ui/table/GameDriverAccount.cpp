@@ -28,10 +28,10 @@ PlayerStanding GameDriver::AccountStanding() const {
           static_cast<std::int32_t>(account.BeforeGame.KonL), 0.0};
 }
 
+// The account plays no more; the game stays an account game until the menu.
 void GameDriver::EndAccountPlay() {
   online::AccountSession& account = online::CurrentAccount();
   if (account.State == online::AccountState::Playing) account.State = online::AccountState::LoggedIn;
-  accountGame_ = false;
 }
 
 bool GameDriver::AskRepeat(const QString& failure) {

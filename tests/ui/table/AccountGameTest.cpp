@@ -20,12 +20,14 @@
 #include "AccountWindow.h"
 #include "ChooseCard.h"
 #include "ClubBuilder.h"
+#include "ClubFiles.h"
 #include "CycleEndWindow.h"
 #include "GameDriver.h"
 #include "GameInfoDialog.h"
 #include "History.h"
 #include "LocalServer.h"
 #include "MainWindow.h"
+#include "MenuScreen.h"
 #include "NoticeWatch.h"
 #include "PersonMoves.h"
 #include "ProgramFolder.h"
@@ -34,6 +36,7 @@
 #include "SkinButton.h"
 #include "Sound.h"
 #include "TableScreen.h"
+#include "TableSounds.h"
 #include "WorldListRequests.h"
 
 namespace vantor {
