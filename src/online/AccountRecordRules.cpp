@@ -23,8 +23,8 @@ GameRecord ProvisionalRecord(const GameRecord& read) {
   GameRecord record = read;
   const double k = static_cast<double>(read.Kon + 1);
   record.Kon = read.Kon + 1;
-  record.Rating =
-      ((k - 1) * (read.Rating - (k - 1) / RatingDivisor) - ProvisionalCharge) / k + k / RatingDivisor;
+  record.Rating = ((k - 1) * (read.Rating - (k - 1) / RatingDivisor) - ProvisionalCharge) / k +
+                  k / RatingDivisor;
   record.KonL = 0;
   record.Score = 0;
   return record;

@@ -105,9 +105,7 @@ WireRequest RatingPlaceRequest(double rating) {
   return {{Prefixed("rating", WriteReal(rating))}, BodyStyle::Raw, ""};
 }
 
-WireRequest AccountCountRequest() {
-  return {{{AccountCountMarker, Marker}}, BodyStyle::Raw, ""};
-}
+WireRequest AccountCountRequest() { return {{{AccountCountMarker, Marker}}, BodyStyle::Raw, ""}; }
 
 RegisterOutcome ReadRegisterOutcome(std::string_view reply) {
   if (HasMarker(reply, "ok")) return RegisterOutcome::Created;

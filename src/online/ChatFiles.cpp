@@ -32,9 +32,9 @@ ChatState ReadChatState() {
 }
 
 bool WriteChatState(const ChatState& state) {
-  return WriteRecordFile(SharedFile(ChatFileName), {std::to_string(state.LastSeen),
-                                                    state.NewestAtBottom ? "1" : "0",
-                                                    state.OpenOnNewMessage ? "1" : "0"});
+  return WriteRecordFile(SharedFile(ChatFileName),
+                         {std::to_string(state.LastSeen), state.NewestAtBottom ? "1" : "0",
+                          state.OpenOnNewMessage ? "1" : "0"});
 }
 
 long long ReadNewsSeen() {

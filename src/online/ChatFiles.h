@@ -10,9 +10,9 @@ inline constexpr char ChatFileName[] = "QelChatQel.ini";
 inline constexpr char NewsFileName[] = "QelNewsQel.ini";
 
 struct ChatState {
-  long long LastSeen = 1;          // the number of the last message seen
-  bool NewestAtBottom = false;     // "Last message at the bottom"
-  bool OpenOnNewMessage = false;   // "Open this window when a new message"
+  long long LastSeen = 1;         // the number of the last message seen
+  bool NewestAtBottom = false;    // "Last message at the bottom"
+  bool OpenOnNewMessage = false;  // "Open this window when a new message"
   bool operator==(const ChatState&) const = default;
 };
 

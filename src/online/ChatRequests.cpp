@@ -12,8 +12,9 @@ std::optional<std::vector<WorldRecord>> FetchChat() { return FetchWorldList(Chat
 std::optional<long long> SendChatLine(const ChatLine& line) {
   const auto newest = FetchChat();
   if (!newest) return std::nullopt;
-  ResultPost post{ChatList, line.Nick, line.City, line.Country,
-                  static_cast<int>(NewestMessage(*newest) + 1), line.Sex};
+  ResultPost post{
+      ChatList, line.Nick, line.City, line.Country, static_cast<int>(NewestMessage(*newest) + 1),
+      line.Sex};
   post.R9 = line.Stamp;
   post.R10 = CleanChatText(line.Text);
   return SendResult(post);

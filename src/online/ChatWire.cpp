@@ -26,8 +26,8 @@ std::string ShownChatText(std::string_view text) {
 std::string ChatStamp(std::string_view time, std::string_view date, std::string_view title) {
   std::string stamp = std::string(time) + "_" + std::string(date);
   std::replace_if(
-      stamp.begin(), stamp.end(), [](char c) { return std::string_view(" $*~&=").find(c) != std::string_view::npos; },
-      '_');
+      stamp.begin(), stamp.end(),
+      [](char c) { return std::string_view(" $*~&=").find(c) != std::string_view::npos; }, '_');
   return stamp + "_" + CleanChatText(title);
 }
 

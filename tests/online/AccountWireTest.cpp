@@ -11,9 +11,9 @@ namespace {
 
 TEST(AccountWire, PasswordsAreFourToTwelveLatinNameCharacters) {
   const std::pair<const char*, NameCheck> cases[] = {
-      {"abcd", NameCheck::Latin},      {"abc", NameCheck::Invalid},
+      {"abcd", NameCheck::Latin},         {"abc", NameCheck::Invalid},
       {"Twelve_chars", NameCheck::Latin}, {"Thirteen_char", NameCheck::Invalid},
-      {"пароль", NameCheck::Cyrillic}, {"pass word", NameCheck::Invalid},
+      {"пароль", NameCheck::Cyrillic},    {"pass word", NameCheck::Invalid},
       {"pass&word", NameCheck::Invalid}};
   for (const auto& [password, check] : cases) EXPECT_EQ(CheckPassword(password), check) << password;
 }
@@ -26,8 +26,7 @@ struct RecordReplyCase {
 
 TEST(AccountWire, GameRecordReplies) {
   const RecordReplyCase cases[] = {
-      {"all eight values", "$3 700 -12.5 1 2 40 0 #",
-       GameRecord{3, 700, -12.5, 1, 2, 40, 0, "#"}},
+      {"all eight values", "$3 700 -12.5 1 2 40 0 #", GameRecord{3, 700, -12.5, 1, 2, 40, 0, "#"}},
       {"a comma as the decimal sign", "$1 0 120,05 0 1 120 0 #",
        GameRecord{1, 0, 120.05, 0, 1, 120, 0, "#"}},
       {"four values leave the rest at their defaults", "$5 860 33 2",
@@ -126,17 +125,57 @@ struct GameCase {
 
 TEST(AccountRecordRules, ProvisionalThenRealResult) {
   const GameCase cases[] = {
-      {"first game won by 120", {0, 0, 0, 0, 0, 0, 0, "#"}, 120, -399.95, 120.05, 1, 120, 0, 0,
+      {"first game won by 120",
+       {0, 0, 0, 0, 0, 0, 0, "#"},
+       120,
+       -399.95,
+       120.05,
+       1,
+       120,
+       0,
+       0,
        false},
-      {"first game lost by 60", {0, 0, 0, 0, 0, 0, 0, "#"}, -60, -399.95, -59.95, 1, -60, 0, 0,
+      {"first game lost by 60",
+       {0, 0, 0, 0, 0, 0, 0, "#"},
+       -60,
+       -399.95,
+       -59.95,
+       1,
+       -60,
+       0,
+       0,
        false},
       // Nine games with a mean of 50: the tenth, won by 150, makes the mean 60.
-      {"tenth game", {9, 0, 50 + 9 / 20.0, 0, 9, 450, 0, "#"}, 150, (450 - 400) / 10.0 + 0.5,
-       60.5, 10, 600, 0, 0, false},
-      {"twentieth game beats the best cycle", {19, 700, 30, 0, 19, 760, 0, "#"}, 100, 0, 0, 0, 0,
-       860, 1, true},
-      {"twentieth game below the best cycle", {39, 900, 30, 1, 19, 760, 0, "#"}, 100, 0, 0, 0, 0,
-       900, 2, true},
+      {"tenth game",
+       {9, 0, 50 + 9 / 20.0, 0, 9, 450, 0, "#"},
+       150,
+       (450 - 400) / 10.0 + 0.5,
+       60.5,
+       10,
+       600,
+       0,
+       0,
+       false},
+      {"twentieth game beats the best cycle",
+       {19, 700, 30, 0, 19, 760, 0, "#"},
+       100,
+       0,
+       0,
+       0,
+       0,
+       860,
+       1,
+       true},
+      {"twentieth game below the best cycle",
+       {39, 900, 30, 1, 19, 760, 0, "#"},
+       100,
+       0,
+       0,
+       0,
+       0,
+       900,
+       2,
+       true},
   };
   for (const GameCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -167,9 +167,8 @@ TEST_P(AccountSessionTest, TheTwentiethGameCompletesTheCycle) {
 TEST_P(AccountSessionTest, TheSavedAccountLogsInAtStartUpButNeverPlays) {
   ASSERT_EQ(CreateAccount(session_, NewUser("Ann"), false), RegisterOutcome::Created);
   ASSERT_TRUE(WriteUserFile({"Ann", "Zebra1234"}));
-  EXPECT_EQ(QFile::permissions(UserFilePath()),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                QFileDevice::WriteUser);
+  EXPECT_EQ(QFile::permissions(UserFilePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadUser | QFileDevice::WriteUser);
   QFile file(UserFilePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
@@ -181,7 +180,8 @@ TEST_P(AccountSessionTest, TheSavedAccountLogsInAtStartUpButNeverPlays) {
   LogInFromUserFile(startUp, [&] { done = true; });
   QElapsedTimer clock;
   clock.start();
-  while (!done && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done && clock.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_TRUE(done);
   EXPECT_EQ(startUp.State, AccountState::LoggedIn);
   EXPECT_EQ(startUp.User.City, "Paris");
@@ -219,7 +219,8 @@ TEST(AccountGameWithoutService, ThreeFailedSavesLogOutAndNoGameStarts) {
 
 TEST(UserFile, DamagedFilesLogNobodyIn) {
   const char* damaged[] = {"", "Qel User File\r\nAnn\r\n", "Other File\r\nAnn\r\n1234\r\n",
-                           "Qel User File\r\nA b\r\n0A0B0C0D\r\n", "Qel User File\r\nAnn\r\nxyz\r\n"};
+                           "Qel User File\r\nA b\r\n0A0B0C0D\r\n",
+                           "Qel User File\r\nAnn\r\nxyz\r\n"};
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
     QFile file(UserFilePath());

@@ -23,8 +23,8 @@ constexpr int ShownRows = 10;
 constexpr int PhotoSide = 160;
 
 const TextEntry* const ProfileCaptions[online::ProfileFieldCount] = {
-    &texts::FirstName, &texts::LastName, &texts::AboutMe,  &texts::Telephone, &texts::EMail,
-    &texts::Skype,     &texts::WebSite,  &texts::OkRu,     &texts::Vk,        &texts::Telegram,
+    &texts::FirstName, &texts::LastName, &texts::AboutMe,   &texts::Telephone, &texts::EMail,
+    &texts::Skype,     &texts::WebSite,  &texts::OkRu,      &texts::Vk,        &texts::Telegram,
     &texts::Facebook,  &texts::Twitter,  &texts::Instagram, &texts::YouTube};
 
 QLabel* NoConnectLabel(QWidget* parent, int top) {
@@ -113,9 +113,9 @@ bool RatingPage::Connected() const { return noConnect_->isHidden(); }
 namespace {
 
 const TextEntry* const ResultCaptions[] = {
-    &texts::Game,        &texts::Player,       &texts::Rating,      &texts::Place,
-    &texts::PlayedGames, &texts::MyBestScore,  &texts::PlayedCycles, &texts::CurrentDeal,
-    &texts::CurrentScore};
+    &texts::Game,         &texts::Player,      &texts::Rating,
+    &texts::Place,        &texts::PlayedGames, &texts::MyBestScore,
+    &texts::PlayedCycles, &texts::CurrentDeal, &texts::CurrentScore};
 
 }  // namespace
 
@@ -128,9 +128,8 @@ ResultsPage::ResultsPage(QWidget* parent, online::AccountSession& session)
     values_.push_back(PlacedLabel(this, {}, 270, top, 230));
     top += 28;
   }
-  auto* refresh =
-      PlacedButton(this, UiText(texts::Refresh), (PageWidth - 110) / 2, top + 10, 110,
-                   "refreshResultsButton");
+  auto* refresh = PlacedButton(this, UiText(texts::Refresh), (PageWidth - 110) / 2, top + 10, 110,
+                               "refreshResultsButton");
   connect(refresh, &QPushButton::clicked, this, [this] {
     if (session_.LoggedIn()) online::RefreshRecord(session_);
     Show();

@@ -45,12 +45,9 @@ QLineEdit* PlacedEdit(QWidget* page, int limit, int top, const char* name) {
 
 QString LampFor(online::NameCheck check) {
   switch (check) {
-    case online::NameCheck::Invalid:
-      return "LampR24";
-    case online::NameCheck::Cyrillic:
-      return "LampY24";
-    case online::NameCheck::Latin:
-      break;
+    case online::NameCheck::Invalid: return "LampR24";
+    case online::NameCheck::Cyrillic: return "LampY24";
+    case online::NameCheck::Latin: break;
   }
   return "LampG24";
 }
@@ -59,12 +56,9 @@ QString LampFor(online::NameCheck check) {
 
 QString AccountStarName(const online::AccountSession& session) {
   switch (session.State) {
-    case online::AccountState::LoggedOut:
-      return "StarR0";
-    case online::AccountState::LoggedIn:
-      return "StarY0";
-    case online::AccountState::Playing:
-      break;
+    case online::AccountState::LoggedOut: return "StarR0";
+    case online::AccountState::LoggedIn: return "StarY0";
+    case online::AccountState::Playing: break;
   }
   return "StarG0";
 }

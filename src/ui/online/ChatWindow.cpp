@@ -146,8 +146,8 @@ ChatWindow::ChatWindow(Settings& settings, QWidget* parent)
   openOnNew_->setObjectName("openOnNewBox");
   openOnNew_->setGeometry(10, top + 26, 330, 24);
   openOnNew_->setChecked(state_.OpenOnNewMessage);
-  auto* passport =
-      PlacedButton(this, UiText(texts::Passport), ClientWidth - 270, top + 8, 120, "passportButton");
+  auto* passport = PlacedButton(this, UiText(texts::Passport), ClientWidth - 270, top + 8, 120,
+                                "passportButton");
   auto* close =
       PlacedButton(this, UiText(texts::Close), ClientWidth - 140, top + 8, 130, "closeButton");
   setFixedSize(ClientWidth, top + 60);

@@ -55,8 +55,8 @@ ProfileEditor::ProfileEditor(online::AccountSession& session, QWidget* parent)
   photo_->setGeometry(12, top, PhotoSide, PhotoSide);
   photo_->setFrameShape(QFrame::Box);
   photo_->setAlignment(Qt::AlignCenter);
-  choosePhoto_ = PlacedButton(this, UiText(texts::ChooseAPhoto), 12, top + PhotoSide + 8,
-                              PhotoSide, "choosePhotoButton");
+  choosePhoto_ = PlacedButton(this, UiText(texts::ChooseAPhoto), 12, top + PhotoSide + 8, PhotoSide,
+                              "choosePhotoButton");
   for (int i = 0; i < online::ProfileFieldCount; ++i) {
     PlacedLabel(this, ProfileCaption(i), PhotoSide + 24, top, 110);
     fields_[i] = new QLineEdit(QString::fromStdString(session.Info[i]), this);

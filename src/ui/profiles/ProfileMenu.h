@@ -23,7 +23,7 @@ ProfileMenuTexts ListProfiles(const ClubFile& club, int ranking);
 // What the club account's record gives the menu's account entry.
 struct AccountEntry {
   QString Nick;
-  long long Games = 0;       // all rated games
+  long long Games = 0;  // all rated games
   double Rating = 0;
   long long CycleGames = 0;  // games of the current cycle
   long long CycleScore = 0;

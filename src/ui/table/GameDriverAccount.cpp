@@ -31,7 +31,8 @@ PlayerStanding GameDriver::AccountStanding() const {
 // The account plays no more; the game stays an account game until the menu.
 void GameDriver::EndAccountPlay() {
   online::AccountSession& account = online::CurrentAccount();
-  if (account.State == online::AccountState::Playing) account.State = online::AccountState::LoggedIn;
+  if (account.State == online::AccountState::Playing)
+    account.State = online::AccountState::LoggedIn;
 }
 
 bool GameDriver::AskRepeat(const QString& failure) {
@@ -58,7 +59,7 @@ void GameDriver::FinishAccountGame(const FinishedGame& game) {
 
 void GameDriver::PostAccountCycle(long long cycleScore) {
   const online::AccountUser& user = online::CurrentAccount().User;
-  const online::ResultPost post{online::AccountList, user.Nick, user.City, user.Country1,
+  const online::ResultPost post{online::AccountList,          user.Nick, user.City, user.Country1,
                                 static_cast<int>(cycleScore), user.Sex};
   std::optional<long long> place;
   while (!(place = online::SendResult(post)) &&

@@ -14,6 +14,7 @@
 #include "LanguageTables.h"
 #include "MenuScreen.h"
 #include "NoticeBox.h"
+#include "OnlineIndicators.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
 #include "SettingsFile.h"
@@ -25,7 +26,6 @@
 #include "TextEntries.h"
 #include "UiText.h"
 #include "UnreadCheck.h"
-#include "OnlineIndicators.h"
 
 namespace vantor {
 

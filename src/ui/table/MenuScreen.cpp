@@ -420,7 +420,8 @@ void MenuScreen::ShowAccountEntry(const std::optional<AccountEntry>& entry, bool
 void MenuScreen::ApplyAccountEntry() {
   SkinButton* entry = profileButtons_[ProfileSlotCount - 1];
   if (!settings_.PackMenuScreen)
-    entry->SetScheme(accountEntry_ && accountRecordRead_ ? ButtonScheme::DRed : ButtonScheme::DNavy);
+    entry->SetScheme(accountEntry_ && accountRecordRead_ ? ButtonScheme::DRed
+                                                         : ButtonScheme::DNavy);
   if (accountEntry_) entry->setText(AccountEntryText(*accountEntry_, settings_.ClubRanking));
 }
 

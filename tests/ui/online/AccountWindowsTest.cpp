@@ -309,8 +309,8 @@ TEST_F(AccountWindows, ChatShowsNewLinesAndSendsOneLinePerFifteenSeconds) {
 }
 
 TEST_F(AccountWindows, ChatMarksUnseenLinesAndKeepsARefusedLine) {
-  ASSERT_TRUE(online::SendChatLine({"Bob", "Oslo", "1-030", 'M', "10:00:00_13.12.2026_Vantor",
-                                    "Hi all"}));
+  ASSERT_TRUE(
+      online::SendChatLine({"Bob", "Oslo", "1-030", 'M', "10:00:00_13.12.2026_Vantor", "Hi all"}));
   ASSERT_TRUE(online::WriteChatState({0, true, false}));
   Settings settings;
   NoticeWatch notices;
