@@ -15,6 +15,7 @@
 #include "AccountSession.h"
 #include "LocalServer.h"
 #include "RunningService.h"
+#include "ServiceAddress.h"
 #include "ServiceEndpoints.h"
 #include "TestJpeg.h"
 #include "TestStores.h"
@@ -23,6 +24,9 @@
 
 namespace vantor::online {
 namespace {
+
+using testing_support::NobodyListening;
+using testing_support::UseService;
 
 AccountUser NewUser(const std::string& nick, const std::string& city = "Paris") {
   AccountUser user;
@@ -37,19 +41,6 @@ AccountUser NewUser(const std::string& nick, const std::string& city = "Paris") 
   return user;
 }
 
-void PointAccountAt(const QUrl& base) {
-  CurrentOnline() = OnlineState();
-  CurrentOnline().Endpoints = EndpointsUnder(base);
-}
-
-QUrl NobodyListening() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  const int port = probe.serverPort();
-  probe.close();
-  return QUrl(QString("http://127.0.0.1:%1").arg(port));
-}
-
 class AccountSessionTest : public testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override {
@@ -57,7 +48,7 @@ class AccountSessionTest : public testing::TestWithParam<StoreKind> {
     if (!fresh_->Available()) GTEST_SKIP() << "no PostgreSQL (VANTOR_TEST_POSTGRES) here";
     service_ = std::make_unique<RunningService>(fresh_->Address());
     ASSERT_TRUE(service_->Started());
-    PointAccountAt(service_->Address());
+    UseService(service_->Address());
     DeleteUserFile();
   }
   void TearDown() override { DeleteUserFile(); }
@@ -198,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, AccountSessionTest, testing::ValuesIn(StoreKind
 TEST(AccountGameWithoutService, ThreeFailedSavesLogOutAndNoGameStarts) {
   // The record reads, but no save is ever taken.
   LocalServer service("/account", "$4 0 10 0 4 40 0 #");
-  PointAccountAt(service.Address());
+  UseService(service.Address());
   AccountSession session;
   session.State = AccountState::Playing;
   session.User = NewUser("Ann");
@@ -208,7 +199,7 @@ TEST(AccountGameWithoutService, ThreeFailedSavesLogOutAndNoGameStarts) {
   EXPECT_EQ(service.Requests().size(), 4);
   EXPECT_EQ(session.State, AccountState::LoggedOut);
 
-  PointAccountAt(NobodyListening());
+  UseService(NobodyListening());
   session.State = AccountState::Playing;
   session.User = NewUser("Ann");
   session.Record = {4, 0, 10, 0, 4, 40, 0, "#"};

@@ -25,6 +25,7 @@
 #include "ProfileEditor.h"
 #include "ProgramFolder.h"
 #include "RunningService.h"
+#include "ServiceAddress.h"
 #include "ServiceEndpoints.h"
 #include "Settings.h"
 #include "SkinButton.h"
@@ -35,21 +36,10 @@
 namespace vantor {
 namespace {
 
+using testing_support::NobodyListening;
+using testing_support::UseService;
+
 using testing_support::NoticeWatch;
-
-void PointAt(const QUrl& base) {
-  QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-  online::CurrentOnline() = online::OnlineState();
-  online::CurrentOnline().Endpoints = online::EndpointsUnder(base);
-}
-
-QUrl NobodyListening() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  const int port = probe.serverPort();
-  probe.close();
-  return QUrl(QString("http://127.0.0.1:%1").arg(port));
-}
 
 void FillAccount(AccountWindow& window, const QString& nick, const QString& password) {
   window.NickEdit()->setText(nick);
@@ -65,7 +55,7 @@ class AccountWindows : public testing::Test {
   void SetUp() override {
     service_ = std::make_unique<RunningService>(folder_.filePath("s.sqlite"));
     ASSERT_TRUE(service_->Started());
-    PointAt(service_->Address());
+    UseService(service_->Address());
     for (const char* name : {online::UserFileName, online::ChatFileName})
       QFile::remove(SharedFile(name));
   }
@@ -199,7 +189,7 @@ TEST_F(AccountWindows, PagesShowTheRatingTheResultsAndTheProfiles) {
   EXPECT_EQ(window.President().Field(0), "");  // the president has no account here
 
   // The service goes away: what cannot be read shows "No Connect".
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   window.Rating().Refresh();
   EXPECT_FALSE(window.Rating().Connected());
   online::RefreshRecord(session_);
@@ -262,7 +252,7 @@ TEST_F(AccountWindows, TheProfileEditorSavesTheFieldsAndSendsThePhoto) {
   EXPECT_TRUE(online::FetchPhoto("Ann"));
 
   // A profile the service does not take stays in the window.
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   editor.FieldEdit(0)->setText("Anna");
   editor.Save();
   EXPECT_EQ(notices.Notices.size(), 2);
@@ -325,7 +315,7 @@ TEST_F(AccountWindows, ChatMarksUnseenLinesAndKeepsARefusedLine) {
   EXPECT_EQ(chat.LineEdit()->text(), "Hello Bob");
   EXPECT_TRUE(chat.LineEdit()->isEnabled());
 
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   chat.Refresh();
   EXPECT_FALSE(chat.Area().Connected());
 }

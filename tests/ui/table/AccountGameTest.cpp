@@ -32,6 +32,7 @@
 #include "PersonMoves.h"
 #include "ProgramFolder.h"
 #include "RunningService.h"
+#include "ServiceAddress.h"
 #include "ServiceEndpoints.h"
 #include "SkinButton.h"
 #include "Sound.h"
@@ -41,6 +42,10 @@
 
 namespace vantor {
 namespace {
+
+using testing_support::NobodyListening;
+using testing_support::UseService;
+using testing_support::WaitFor;
 
 using testing_support::ClubFolder;
 using testing_support::NoticeWatch;
@@ -52,33 +57,12 @@ void StartAtTheBrink(Table& table) {
   table.State.TeamScore[2] = 499;
 }
 
-void PointAt(const QUrl& base) {
-  QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-  online::CurrentOnline() = online::OnlineState();
-  online::CurrentOnline().Endpoints = online::EndpointsUnder(base);
-}
-
-QUrl NobodyListening() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  const int port = probe.serverPort();
-  probe.close();
-  return QUrl(QString("http://127.0.0.1:%1").arg(port));
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
-
 class AccountGameTest : public testing::Test {
  protected:
   void SetUp() override {
     service_ = std::make_unique<RunningService>(store_.filePath("s.sqlite"));
     ASSERT_TRUE(service_->Started());
-    PointAt(service_->Address());
+    UseService(service_->Address());
     online::AccountUser user;
     user.Nick = "Ann";
     user.Password = "Zebra1234";
@@ -225,7 +209,7 @@ TEST_F(AccountGameTest, NoSavedRecordMeansNoGameAndNoAccount) {
   ASSERT_NO_FATAL_FAILURE(ShowTheAccountEntry());
   // The record reads, but no save is taken.
   LocalServer service("/account", "$4 0 10 0 4 40 0 #");
-  PointAt(service.Address());
+  UseService(service.Address());
   AccountEntry()->click();
   EXPECT_FALSE(State().GameRunning);
   EXPECT_EQ(std::count(sounds_.begin(), sounds_.end(), "WWrongs"), 3);
@@ -238,7 +222,7 @@ TEST_F(AccountGameTest, AServiceGoneAtTheEndAsksToRepeatAndTheGameStillEnds) {
   ASSERT_NO_FATAL_FAILURE(ShowTheAccountEntry());
   AccountEntry()->click();
   ASSERT_TRUE(State().GameRunning);
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   ASSERT_NO_FATAL_FAILURE(PlayToTheMenu());
   EXPECT_EQ(questions_, QStringList({"Could not connect to server! Repeat?"}));
   EXPECT_TRUE(form_.Driver().GameTable().MenuUp);
