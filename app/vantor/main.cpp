@@ -9,6 +9,7 @@
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "Salute.h"
+#include "ServiceEndpoints.h"
 #include "SettingsFile.h"
 #include "Sound.h"
 #include "TemporaryLeftovers.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
   // A missing or altered club file has been reported; the game cannot keep its records.
   if (!vantor::VerifyClubFiles()) return 1;
+  // Where the online service is, from vantor.conf, before anything asks it.
+  vantor::online::SetUpEndpoints(settings);
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
   const vantor::CursorKeeper cursors;

@@ -145,6 +145,9 @@ void AccountWindow::CreateAccountPage(QWidget* page) {
   top += RowStep;
   PlacedLabel(page, UiText(texts::Registered), 12, top, CaptionWidth);
   registered_ = PlacedLabel(page, UnsetDate, FieldLeft, top, FieldWidth, "registered");
+  top += RowStep;
+  PlacedLabel(page, UiText(texts::AccountsInTheClub), 12, top, CaptionWidth + 60);
+  clubSize_ = PlacedLabel(page, {}, FieldLeft + 60, top, FieldWidth - 60, "clubSize");
   top += RowStep + 8;
 
   const int width = (ClientWidth - 20 - 24 - 3 * 8) / 4;
@@ -207,6 +210,7 @@ void AccountWindow::ShowAccount() {
   sex_->setCurrentIndex(user.Sex == 'W' ? 1 : 0);
   country_->Show(QString::fromStdString(user.Country1));
   registered_->setText(QString::fromStdString(user.DateR));
+  clubSize_->setText(session_.Count > 0 ? QString::number(session_.Count) : QString());
 }
 
 void AccountWindow::LoadPages() {

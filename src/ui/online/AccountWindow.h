@@ -85,6 +85,7 @@ class AccountWindow : public QDialog {
   QLabel* lamp_ = nullptr;
   QLabel* star_ = nullptr;
   QLabel* registered_ = nullptr;
+  QLabel* clubSize_ = nullptr;
   SkinButton* create_ = nullptr;
   SkinButton* logIn_ = nullptr;
   SkinButton* save_ = nullptr;
