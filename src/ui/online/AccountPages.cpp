@@ -62,7 +62,7 @@ RatingPage::RatingPage(QWidget* parent) : QWidget(parent) {
   title->setAlignment(Qt::AlignCenter);
   rows_ = new QTableWidget(ShownRows, 6, this);
   rows_->setObjectName("ratingRows");
-  rows_->setGeometry(0, 34, PageWidth, 26 + ShownRows * 24);
+  rows_->setGeometry(0, 34, PageWidth, 30 + ShownRows * 24);
   rows_->setHorizontalHeaderLabels({UiText(texts::NumeroSign), UiText(texts::Nick),
                                     UiText(texts::C), UiText(texts::Sex), UiText(texts::City),
                                     UiText(texts::Rating)});
@@ -71,7 +71,7 @@ RatingPage::RatingPage(QWidget* parent) : QWidget(parent) {
   rows_->horizontalHeader()->setStretchLastSection(true);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rows_->setSelectionMode(QAbstractItemView::NoSelection);
-  for (const auto& [column, width] : {std::pair{0, 40}, {1, 130}, {2, 150}, {3, 50}, {4, 110}})
+  for (const auto& [column, width] : {std::pair{0, 40}, {1, 110}, {2, 130}, {3, 40}, {4, 110}})
     rows_->setColumnWidth(column, width);
   noConnect_ = NoConnectLabel(this, 120);
   auto* refresh = PlacedButton(this, UiText(texts::Refresh), (PageWidth - 110) / 2,

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "AccountPages.h"
+#include "AccountRequests.h"
 #include "AccountSession.h"
 #include "DialogHeader.h"
 #include "NameCheck.h"
@@ -157,6 +158,7 @@ void AccountWindow::CreateAccountPage(QWidget* page) {
   delete_ =
       PlacedButton(page, UiText(texts::Delete), 12 + 3 * (width + 8), top, width, "deleteButton");
 
+  for (SkinButton* button : {create_, logIn_, save_, delete_}) button->SetGreyWhenDisabled(true);
   for (QLineEdit* edit : {nick_, password_, city_, email_})
     connect(edit, &QLineEdit::textChanged, this, &AccountWindow::CheckFields);
   connect(create_, &QPushButton::clicked, this, &AccountWindow::CreateAccountClick);
@@ -210,17 +212,22 @@ void AccountWindow::ShowAccount() {
   sex_->setCurrentIndex(user.Sex == 'W' ? 1 : 0);
   country_->Show(QString::fromStdString(user.Country1));
   registered_->setText(QString::fromStdString(user.DateR));
-  clubSize_->setText(session_.Count > 0 ? QString::number(session_.Count) : QString());
 }
 
+// The account's record, place and club size are read afresh, as a login at
+// start-up reads only what the menu needs.
 void AccountWindow::LoadPages() {
   rating_->Refresh();
-  results_->Show();
   if (session_.LoggedIn()) {
+    online::RefreshRecord(session_);
+    if (const auto count = online::FetchAccountCount()) session_.Count = *count;
+    clubSize_->setText(QString::number(session_.Count));
     ownProfile_->Load(session_.User.Nick);
   } else {
+    clubSize_->clear();
     ownProfile_->Load({});
   }
+  results_->Show();
   president_->Load(online::PresidentNick());
 }
 

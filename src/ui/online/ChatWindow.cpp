@@ -220,9 +220,10 @@ void ChatWindow::Send() {
   send_->setEnabled(false);
   sendPicture_->hide();
   pause_.start();
-  Refresh();
+  // The own line is seen already.
   state_.LastSeen = std::max(state_.LastSeen, *number);
   online::WriteChatState(state_);
+  Refresh();
 }
 
 }  // namespace vantor

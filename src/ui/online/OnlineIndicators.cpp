@@ -10,7 +10,9 @@
 namespace vantor {
 namespace {
 
-constexpr int Side = 40;
+constexpr int Side = 32;
+constexpr int Step = 46;  // from one picture to the next
+constexpr int CaptionWidth = 3 * Step;
 
 QPixmap Picture(const QString& name, int side) {
   return QPixmap::fromImage(pictures::ProgramPicture(name))
@@ -23,7 +25,7 @@ QToolButton* PictureButton(QWidget* parent, const QString& picture, int x, const
   button->setAutoRaise(true);
   button->setIcon(Picture(picture, Side));
   button->setIconSize(QSize(Side, Side));
-  button->setGeometry(x, 0, Side + 4, Side + 4);
+  button->setGeometry(x, 0, Side + 6, Side + 6);
   button->setCursor(Qt::PointingHandCursor);
   return button;
 }
@@ -34,10 +36,10 @@ QLabel* PictureLabel(QWidget* parent, int x, int y, int side) {
   return label;
 }
 
-QLabel* Caption(QWidget* parent, int x) {
+// The captions stand one under the other below the pictures.
+QLabel* Caption(QWidget* parent, int line) {
   auto* label = new QLabel(parent);
-  label->setGeometry(x - 10, Side + 4, Side + 40, 18);
-  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(0, Side + 6 + line * 16, CaptionWidth, 16);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
@@ -52,14 +54,14 @@ QLabel* Caption(QWidget* parent, int x) {
 OnlineIndicators::OnlineIndicators(QWidget* parent) : QWidget(parent) {
   setObjectName("onlineIndicators");
   account_ = PictureButton(this, "Account48", 0, "accountPicture");
-  star_ = PictureLabel(this, Side - 10, Side - 12, 20);
-  news_ = PictureButton(this, "GNews072", 70, "newsPicture");
-  newsSiren_ = PictureLabel(this, 70 + Side + 2, 4, 24);
-  newsCaption_ = Caption(this, 70);
-  chat_ = PictureButton(this, "GChat072", 150, "chatPicture");
-  chatSiren_ = PictureLabel(this, 150 + Side + 2, 4, 24);
-  chatCaption_ = Caption(this, 150);
-  setFixedSize(230, Side + 24);
+  star_ = PictureLabel(this, Side - 8, Side - 10, 16);
+  news_ = PictureButton(this, "GNews072", Step, "newsPicture");
+  newsSiren_ = PictureLabel(this, Step + Side - 6, 0, 16);
+  newsCaption_ = Caption(this, 0);
+  chat_ = PictureButton(this, "GChat072", 2 * Step, "chatPicture");
+  chatSiren_ = PictureLabel(this, 2 * Step + Side - 6, 0, 16);
+  chatCaption_ = Caption(this, 1);
+  setFixedSize(CaptionWidth, Side + 6 + 2 * 16);
   connect(account_, &QToolButton::clicked, this, &OnlineIndicators::AccountClicked);
   connect(news_, &QToolButton::clicked, this, &OnlineIndicators::NewsClicked);
   connect(chat_, &QToolButton::clicked, this, &OnlineIndicators::ChatClicked);
@@ -70,14 +72,14 @@ OnlineIndicators::OnlineIndicators(QWidget* parent) : QWidget(parent) {
 
 void OnlineIndicators::ShowAccount(const QString& starName) {
   starName_ = starName;
-  star_->setPixmap(Picture(starName, 20));
+  star_->setPixmap(Picture(starName, 16));
 }
 
 void OnlineIndicators::ShowUnread(bool news, bool chat) {
   newsLit_ = news;
   chatLit_ = chat;
-  newsSiren_->setPixmap(Picture(news ? "GSirenaR" : "GSirenaB", 24));
-  chatSiren_->setPixmap(Picture(chat ? "GSirenaR" : "GSirenaB", 24));
+  newsSiren_->setPixmap(Picture(news ? "GSirenaR" : "GSirenaB", 16));
+  chatSiren_->setPixmap(Picture(chat ? "GSirenaR" : "GSirenaB", 16));
   newsCaption_->setVisible(news);
   chatCaption_->setVisible(chat);
 }

@@ -47,6 +47,9 @@ std::optional<QByteArray> PhotoBytes(const QString& path) {
 ProfileEditor::ProfileEditor(online::AccountSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
   setObjectName("ProfileEditor");
+  // What is typed here replaces the whole profile, so it starts from the
+  // service's copy whenever there is one.
+  if (const auto stored = online::ReadProfile(session.User.Nick)) session_.Info = *stored;
   const DialogHeader* header =
       DressOnlineDialog(*this, ClientWidth, UiText(texts::EditProfile), "Account");
   int top = header->geometry().bottom() + 12;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr int UnreadCheckMs = 10000;
 constexpr int SaveTries = 3;
+constexpr int IndicatorsLeft = 487;  // in the layout's base units
+constexpr int IndicatorsTop = 424;
 
 // Waits without taking clicks or keys, as the game's other pauses do.
 void Pause(int ms) {
@@ -48,8 +50,11 @@ void MainWindow::CreateOnlineClub() {
   connect(indicators_, &OnlineIndicators::ChatClicked, this, &MainWindow::OpenChat);
 }
 
+// Right of "Exit", where the menu screen leaves room in every design.
 void MainWindow::PlaceIndicators() {
-  indicators_->move(8, height() - indicators_->height() - 8);
+  const WindowScale& scale = look_.Scale();
+  indicators_->move(WindowScale::Round(IndicatorsLeft * scale.Sx),
+                    WindowScale::Round(IndicatorsTop * scale.Sy));
   indicators_->raise();
 }
 
