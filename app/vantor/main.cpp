@@ -1,15 +1,16 @@
 #include <QApplication>
 
 #include "ClubFiles.h"
+#include "ClubLines.h"
 #include "CursorSet.h"
 #include "FontFallbacks.h"
 #include "GameDriver.h"
 #include "MainWindow.h"
 #include "NoticeBox.h"
+#include "OnlineSteps.h"
 #include "PictureNotice.h"
 #include "ProgramFolder.h"
 #include "Salute.h"
-#include "ServiceEndpoints.h"
 #include "SettingsFile.h"
 #include "Sound.h"
 #include "TemporaryLeftovers.h"
@@ -25,8 +26,6 @@ int main(int argc, char* argv[]) {
   vantor::InstallFontSubstitutes(vantor::CurrentLanguage());
   // A missing or altered club file has been reported; the game cannot keep its records.
   if (!vantor::VerifyClubFiles()) return 1;
-  // Where the online service is, from vantor.conf, before anything asks it.
-  vantor::online::SetUpEndpoints(settings);
   vantor::SetSoundOn(settings.Sound);
   vantor::SetMusicOn(settings.Music);
   const vantor::CursorKeeper cursors;
@@ -35,6 +34,14 @@ int main(int argc, char* argv[]) {
   vantor::pictures::SetNoticeSink([](const QString& line) { vantor::ShowNotice(line); });
   vantor::MainWindow form;
   form.show();
+  // Nothing here waits for the online service: a dead one costs nothing.
+  const auto club = vantor::ClubFileFor(false).Read();
+  vantor::StartOnline(
+      settings, club ? vantor::StartCountMarker(*club) : std::string(), [&settings] {
+        const QString failure =
+            vantor::WriteSettings(vantor::ProgramFile(vantor::SettingsFileName), settings);
+        if (!failure.isEmpty()) vantor::ShowNotice(failure);
+      });
   form.StartOnlineClub();
   vantor::PrepareMelody([&form] {
     const vantor::Table& table = form.Driver().GameTable();

@@ -65,6 +65,7 @@ void EndGame(Table& table, TableEffects& effects, int result) {
     game.Rating = RatingAfter(state.GamesCounter, result, table.Player.Rating);
   }
   effects.RecordHistory(game);
+  effects.ReportGame(game);
   if (!game.EndOfCycle) PlayResultSound(effects, result);
   if (!table.Seating.TournamentMode) effects.RecordClub(game);
   effects.CloseLan();

@@ -61,6 +61,8 @@ class TableEffects {
   // What the records keep.
   virtual PlayerStanding LoadPlayerProfile() { return {}; }
   virtual void RecordHistory(const FinishedGame& /*game*/) {}
+  // The game's counters for the world statistics; nobody waits for the answer.
+  virtual void ReportGame(const FinishedGame& /*game*/) {}
   virtual void RecordClub(const FinishedGame& /*game*/) {}
   // Leaving a game before its end removes the player's profile from the club file.
   virtual void AbandonProfile() {}

@@ -89,7 +89,7 @@ TEST_F(EndGameTest, RecordsTheGameAndReturnsToTheMenu) {
   table.State.GamesCounter = 7;
   table.State.GameResult = 120;
   ExitToMenuButton(table, effects);
-  EXPECT_EQ(effects.Log, (std::vector<std::string>{"history", "sound GameWon", "club"}));
+  EXPECT_EQ(effects.Log, (std::vector<std::string>{"history", "report", "sound GameWon", "club"}));
   EXPECT_FALSE(table.State.GameRunning);
   EXPECT_TRUE(table.MenuUp);
   EXPECT_FALSE(table.Controls.Visible);
@@ -116,7 +116,7 @@ TEST_F(EndGameTest, TheTwentiethGameEndsTheCycleWithoutTheResultSound) {
   table.State.GamesCounter = 20;
   ExitToMenuButton(table, effects);
   EXPECT_EQ(effects.Log,
-            (std::vector<std::string>{"history", "club end of cycle", "end of cycle"}));
+            (std::vector<std::string>{"history", "report", "club end of cycle", "end of cycle"}));
 }
 
 }  // namespace

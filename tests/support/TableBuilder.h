@@ -51,6 +51,7 @@ class RecordingEffects : public TableEffects {
     Finished = game;
     Log.push_back("history");
   }
+  void ReportGame(const FinishedGame&) override { Log.push_back("report"); }
   void RecordClub(const FinishedGame& game) override {
     Log.push_back(game.EndOfCycle ? "club end of cycle" : "club");
   }

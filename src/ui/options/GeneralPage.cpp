@@ -12,6 +12,7 @@
 #include "NoticeBox.h"
 #include "OptionsDialog.h"
 #include "OptionsHost.h"
+#include "PassportDialog.h"
 #include "ProgramPictures.h"
 #include "Settings.h"
 #include "SkinButton.h"
@@ -105,7 +106,7 @@ QWidget* OptionsDialog::CreateGeneralPage() {
   passport->setGeometry(8, 160, 160, 30);
   Texted(passport, texts::Passport);
   connect(passport, &QPushButton::clicked, this,
-          [this] { ShowNotice(UiText(texts::ThisWindowComesInALaterVersion), {}, {}, this); });
+          [this] { PassportDialog(CurrentSettings(), this).exec(); });
 
   auto* multimedia = new QGroupBox(page);
   multimedia->setObjectName("GroupMultimedia");

@@ -8,8 +8,11 @@
 #include "HandFlow.h"
 #include "LanClient.h"
 #include "LanServer.h"
+#include "OnlineSteps.h"
+#include "StatisticsWire.h"
 #include "TableSounds.h"
 #include "TrickPlay.h"
+#include "WorldResultDialog.h"
 
 namespace vantor {
 
@@ -156,6 +159,11 @@ void GameDriver::RecordHistory(const FinishedGame& game) {
   session_.RecordHistory(game, people);
 }
 
+void GameDriver::ReportGame(const FinishedGame& game) {
+  const int role = table_.Seating.LanRole;
+  vantor::ReportGame({role != 0, role == 1, false, game.GamesCounter, game.Result});
+}
+
 void GameDriver::RecordClub(const FinishedGame& game) {
   if (accountGame_) {
     FinishAccountGame(game);
@@ -171,6 +179,11 @@ void GameDriver::ShowEndOfCycle(const FinishedGame& game) {
   CycleEndWindow form(place, game.ScoreAfter, session_.LanMode(), settings_.GifAnimation,
                       dialogParent_);
   form.exec();
+  // A cycle against the computer may go to the world list.
+  if (OffersWorldResult(table_.Seating.LanRole != 0, false, false, game.GamesCounter)) {
+    WorldResultDialog offer(settings_, game.ScoreAfter, dialogParent_);
+    offer.exec();
+  }
 }
 
 // An account game left before its end keeps its provisional result.

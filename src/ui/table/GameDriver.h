@@ -97,6 +97,7 @@ class GameDriver : public QObject, public TableEffects, private LanEvents {
   void PlaySound(GameSound sound, bool wait) override { view_->PlaySound(sound, wait); }
   void Wait(int ms) override;
   void RecordHistory(const FinishedGame& game) override;
+  void ReportGame(const FinishedGame& game) override;
   void RecordClub(const FinishedGame& game) override;
   void ShowEndOfCycle(const FinishedGame& game) override;
   void ReturnedToMenu() override;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QRadioButton>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "OptionsFixture.h"
+#include "PassportDialog.h"
 #include "ProgramFolder.h"
 #include "SettingsFile.h"
 #include "SkinButton.h"
@@ -156,16 +158,26 @@ TEST_F(OptionsDialog, ReopensOnThePageShownLast) {
   Dialog->Pages()->setCurrentIndex(0);
 }
 
-// The passport and the radio come in a later version and say so.
+// The radio comes in a later version and says so.
 TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
   Open();
-  AnswerNextNotice();
-  Find<SkinButton>("ButtonPassport")->click();
-  EXPECT_EQ(LastNotice(), UiText(texts::ThisWindowComesInALaterVersion));
   AnswerNextNotice();
   Find<QRadioButton>("RadioStations1")->click();
   EXPECT_FALSE(CurrentSettings().StationListFromServer);
   EXPECT_EQ(LastNotice(), UiText(texts::TheInternetRadioComesInALaterVersion));
+}
+
+// "Passport" opens the passport, whose choices reach the settings.
+TEST_F(OptionsDialog, PassportButtonOpensThePassport) {
+  Open();
+  QTimer::singleShot(0, [] {
+    auto* passport = qobject_cast<PassportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(passport, nullptr);
+    passport->CityEdit()->setText("Paris");
+    passport->OkButton()->click();
+  });
+  Find<SkinButton>("ButtonPassport")->click();
+  EXPECT_EQ(CurrentSettings().City, "Paris");
 }
 
 // Whatever the dialog sets, the settings file keeps.

@@ -32,6 +32,7 @@
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "WorldResultDialog.h"
 
 namespace vantor {
 namespace {
@@ -89,6 +90,9 @@ class PlayerGamesTest : public testing::Test {
         lines << endOfCycle->findChild<QLabel*>(QString("Line%1").arg(line))->text();
       endOfCycleShown.push_back(lines);
       endOfCycle->OkButton()->click();
+    } else if (auto* offer = qobject_cast<WorldResultDialog*>(modal)) {
+      worldResultOffered.push_back(offer->findChild<QLabel*>("scoreValue")->text());
+      offer->reject();
     } else if (auto* question = qobject_cast<QMessageBox*>(modal)) {
       question->button(QMessageBox::Yes)->click();
     }
@@ -132,6 +136,7 @@ class PlayerGamesTest : public testing::Test {
   QString loginPassword;
   std::vector<std::string> sounds;
   std::vector<QStringList> endOfCycleShown;
+  std::vector<QString> worldResultOffered;  // the score each world result window offered
 };
 
 TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
@@ -156,10 +161,14 @@ TEST_F(PlayerGamesTest, TwentyGamesEndACycleAndTheClubTakesItsScore) {
     rating = RatingAfter(game, State().GameResult, rating);
     ASSERT_TRUE(form.Driver().GameTable().MenuUp);
     EXPECT_EQ(endOfCycleShown.size(), game == CycleLength ? 1u : 0u);
+    EXPECT_EQ(worldResultOffered.size(), game == CycleLength ? 1u : 0u);
   }
 
   ASSERT_EQ(endOfCycleShown.size(), 1u);
   EXPECT_EQ(endOfCycleShown[0], CycleEndWindow::Lines(1, cycleScore, false));
+  // After the end-of-cycle window, the cycle score is offered to the world list.
+  ASSERT_EQ(worldResultOffered.size(), 1u);
+  EXPECT_EQ(worldResultOffered[0], QString::number(cycleScore));
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "WFiBest"), 1);
   EXPECT_TRUE(notices.Notices.isEmpty()) << notices.Notices.join(" | ").toStdString();
 
