@@ -30,6 +30,9 @@ struct MatchOptions {
   ExpertBudget Budget;
 };
 
+// A minute a decision is more than anyone would wait, and keeps the deals countable.
+constexpr int MaxBudgetMs = 60000;
+
 PlayerLevel LevelNamed(const std::string& name) {
   if (name == "expert") return PlayerLevel::Expert;
   if (name == "classic") return PlayerLevel::Classic;
@@ -59,7 +62,9 @@ MatchOptions ParseOptions(std::span<char*> args) {
         options.Seed = static_cast<std::uint32_t>(std::stoul(value));
       } else if (arg == "--budget-ms") {
         const int ms = std::stoi(value);
-        if (ms < 1) throw InputError("--budget-ms must be at least 1");
+        if (ms < 1 || ms > MaxBudgetMs) {
+          throw InputError("--budget-ms must lie between 1 and " + std::to_string(MaxBudgetMs));
+        }
         options.Budget = BudgetForMilliseconds(ms);
       } else if (arg == "--team1" || arg == "--team2") {
         options.Teams[arg == "--team1" ? 1 : 2] = TeamNamed(value);

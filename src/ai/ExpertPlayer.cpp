@@ -24,8 +24,6 @@ constexpr double NilDisagreement = 0.1;
 // The rule tables' card stands unless another scores this many points more
 // on average: over a few dozen deals smaller gains are mostly chance.
 constexpr double ClearGain = 2.0;
-// Measured on the benchmark's decisions: the deals one millisecond affords.
-constexpr double DealsPerMillisecond = 50.0;
 
 // The same table always imagines the same deals.
 std::uint64_t DecisionSeed(const TableState& table, SeatIndex seat) {
@@ -123,7 +121,7 @@ std::size_t BestIndex(const std::vector<double>& totals) {
 
 ExpertBudget BudgetForMilliseconds(int ms) {
   ExpertBudget budget;
-  budget.Deals = std::max(1, static_cast<int>(std::lround(ms * DealsPerMillisecond)));
+  budget.Deals = std::max(1, ms * DealsPerMillisecond);
   return budget;
 }
 

@@ -10,8 +10,12 @@ namespace vantor {
 // left in a deal from which it is searched to the end rather than played out
 // by the quick policy. Counted, not timed, so that the same table always gives
 // the same decision.
+// Measured with ai_bench on the first trick, the dearest: the deals one
+// millisecond of one core affords.
+inline constexpr int DealsPerMillisecond = 80;
+
 struct ExpertBudget {
-  int Deals = 5000;  // about 100 ms on the first trick
+  int Deals = 100 * DealsPerMillisecond;  // about 100 ms on the first trick
   int EndgameCards = 8;
 };
 

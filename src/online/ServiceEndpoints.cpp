@@ -1,5 +1,6 @@
 #include "ServiceEndpoints.h"
 
+#include "ConfigValues.h"
 #include "ProgramFolder.h"
 #include "Settings.h"
 
@@ -26,7 +27,7 @@ QUrl ServiceBase() {
 }
 
 std::string PresidentNick() {
-  const QString configured = ConfiguredValue("Online/President");
+  const QString configured = ConfiguredValue("Online", "President");
   return configured.isEmpty() ? DefaultPresident : configured.toStdString();
 }
 

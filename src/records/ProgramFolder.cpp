@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ConfigValues.h"
 
 namespace vantor {
 
@@ -20,13 +21,11 @@ QString SharedFile(const QString& name) {
   return folder.filePath(name);
 }
 
-QString ConfiguredValue(const QString& key) {
-  // Reading a FIFO put in the file's place would hang the game.
-  if (!QFileInfo(ProgramFile(ConfigFileName)).isFile()) return {};
-  const QSettings config(ProgramFile(ConfigFileName), QSettings::IniFormat);
-  return config.value(key).toString();
+QUrl ConfiguredAddress(const QString& key) {
+  const std::string path = key.toStdString();
+  const auto slash = path.find('/');
+  return QUrl(ConfiguredValue(std::string_view(path).substr(0, slash),
+                              std::string_view(path).substr(slash + 1)));
 }
-
-QUrl ConfiguredAddress(const QString& key) { return QUrl(ConfiguredValue(key)); }
 
 }  // namespace vantor

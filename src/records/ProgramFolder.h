@@ -20,9 +20,6 @@ QString ProgramFile(const QString& name);
 // `name` in the folder above the program's, where files shared with other
 // games of the same maker live.
 QString SharedFile(const QString& name);
-// The value under `key` (e.g. "Online/President") in the configuration
-// file; empty when it is not configured.
-QString ConfiguredValue(const QString& key);
 // The address under `key` (e.g. "Downloads/Server") in the configuration file;
 // empty when it is not configured.
 QUrl ConfiguredAddress(const QString& key);

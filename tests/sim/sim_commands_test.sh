@@ -146,7 +146,7 @@ echo "$first" | grep '"game":' | while read -r line; do
   fi
 done || failures=$((failures + 1))
 
-for args in "--games 3" "--games 0" "--team1 wizard" "--team2 expert/" "--budget-ms x" "--budget-ms 0" "--seed"; do
+for args in "--games 3" "--games 0" "--team1 wizard" "--team2 expert/" "--budget-ms x" "--budget-ms 0" "--budget-ms 99999999" "--seed"; do
   # shellcheck disable=SC2086
   "$sim" match $args >/dev/null 2>&1
   [ $? -eq 2 ] || fail "match accepted $args"

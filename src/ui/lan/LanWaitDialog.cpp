@@ -57,7 +57,6 @@ LanWaitDialog::LanWaitDialog(LanSession& session, QWidget* parent)
     pressed->SetFontColor(Qt::white);
     // Which of the two may be pressed tells the server how many players it may start with.
     pressed->SetGreyWhenDisabled(true);
-    pressed->setAutoDefault(false);
     pressed->setGeometry(left, 244, 130, 34);
     return pressed;
   };

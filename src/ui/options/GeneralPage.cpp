@@ -1,10 +1,13 @@
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 
+#include "ComputerLevelChoice.h"
 #include "CursorSet.h"
 #include "DialogHeader.h"
 #include "FontFallbacks.h"
@@ -13,7 +16,9 @@
 #include "OptionsDialog.h"
 #include "OptionsHost.h"
 #include "PassportDialog.h"
+#include "ProgramFolder.h"
 #include "ProgramPictures.h"
+#include "RecordMessages.h"
 #include "Settings.h"
 #include "SkinButton.h"
 #include "Sound.h"
@@ -202,7 +207,36 @@ QWidget* OptionsDialog::CreateGamePage() {
     CurrentSettings().ShowCardsAtEnd = on;
     host_.ApplyGameOptions();
   });
+  CreateLevelChoice(page);
   return page;
+}
+
+// The level of the computer seats for the games started from now on; in a
+// LAN game the server's choice plays the computer seats.
+void OptionsDialog::CreateLevelChoice(QWidget* page) {
+  auto* box = new QGroupBox(page);
+  box->setObjectName("GroupBoxComputerLevel");
+  box->setGeometry(10, 90, 330, 84);
+  Texted(box, texts::ComputerPlayers);
+  auto* levels = new QButtonGroup(box);
+  const std::pair<PlayerLevel, const TextEntry*> choices[] = {
+      {PlayerLevel::Classic, &texts::Classic}, {PlayerLevel::Expert, &texts::Expert}};
+  int top = 26;
+  for (const auto& [level, text] : choices) {
+    auto* choice = new QRadioButton(box);
+    choice->setObjectName(level == PlayerLevel::Expert ? "RadioButtonExpert"
+                                                       : "RadioButtonClassic");
+    choice->setGeometry(12, top, 310, 24);
+    choice->setChecked(ConfiguredComputerLevel() == level);
+    Texted(choice, *text);
+    levels->addButton(choice, static_cast<int>(level));
+    top += 26;
+  }
+  connect(levels, &QButtonGroup::idClicked, this, [this, levels](int id) {
+    if (StoreComputerLevel(static_cast<PlayerLevel>(id))) return;
+    ShowNotice(SaveOptionsMessage(), ProgramFile(ConfigFileName), {}, this);
+    levels->button(static_cast<int>(ConfiguredComputerLevel()))->setChecked(true);
+  });
 }
 
 }  // namespace vantor

@@ -50,6 +50,7 @@ class OptionsDialog : public QDialog {
   QWidget* CreateSaveGamesPage();
   QWidget* CreatePacksPage();
   QWidget* CreateDesignPage();
+  void CreateLevelChoice(QWidget* page);
 
   // Every text is set again when the language changes.
   void Texted(std::function<void()> setText);

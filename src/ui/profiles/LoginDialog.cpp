@@ -141,12 +141,13 @@ LoginDialog::LoginDialog(const ClubFile& club, int slot, bool lanMode, const QSt
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(16, true));
     pressed->SetFontColor(Qt::white);
-    pressed->setAutoDefault(false);
     pressed->setGeometry(left, rows.Buttons, 120, 32);
     return pressed;
   };
   okButton_ = button("OkButton", texts::Ok, 35);
   cancelButton_ = button("CancelButton", texts::Cancel, WindowWidth - 155);
+  // Enter in a field logs in; on a button Tab went to, it presses that button.
+  okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &LoginDialog::OkClick);
   connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -256,7 +257,6 @@ void LoginDialog::CreateAddressBoxes() {
     pressed->setObjectName(name);
     pressed->setFont(WindowFont(13, true));
     pressed->SetFontColor(Qt::white);
-    pressed->setAutoDefault(false);
     pressed->setGeometry(place);
     pressed->setProperty(LanOnly, true);
     return pressed;

@@ -132,6 +132,9 @@ void BidDialog::keyPressEvent(QKeyEvent* event) {
     }
   } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && typed_ >= 0) {
     ChooseTyped();
+  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // The bid buttons are no default buttons: Enter presses the one Tab went to.
+    if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
   } else {
     QDialog::keyPressEvent(event);
   }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "Bidding.h"
+#include "ComputerLevelChoice.h"
 #include "CycleEndWindow.h"
 #include "GameEnd.h"
 #include "HandFlow.h"
@@ -77,6 +78,8 @@ void GameDriver::ChooseProfile(int slot) {
 
 void GameDriver::StartGame() {
   table_.MenuUp = false;
+  // Only a table that plays computer seats uses it: at a LAN game, the server's.
+  table_.Levels.SetAll(ConfiguredComputerLevel());
   if (lanServer_) {
     // The wait window's Ok: the first deal goes out now.
     lanServer_->Session().StartGame();

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -223,17 +224,25 @@ void MainWindow::ShowComesLater() {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const Table& table = driver_->GameTable();
-  if (table.StartScreenUp) {
+  if (event->key() == Qt::Key_F1) {
+    helpAction_->trigger();
+  } else if (table.StartScreenUp) {
     LeaveStartScreen();
-    return;
+  } else if (table.State.GameRunning && event->key() == Qt::Key_Escape) {
+    exitToMenuAction_->trigger();
+  } else if (!(table.State.GameRunning && tableScreen_->TableKey(event)) &&
+             !PressFocusedButton(event)) {
+    QWidget::keyPressEvent(event);
   }
-  const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                     event->key() == Qt::Key_Space;
-  if (press && table.State.GameRunning) {
-    tableScreen_->PressDefaultButton();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+}
+
+// Enter on a button of the menu, which outside a dialog only Space would press.
+bool MainWindow::PressFocusedButton(const QKeyEvent* event) {
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (button == nullptr || !button->isVisible() || !button->isEnabled()) return false;
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  button->click();
+  return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -79,6 +79,7 @@ class MainWindow : public QWidget, public OptionsHost {
 
  private:
   void CreateTableMenu();
+  bool PressFocusedButton(const QKeyEvent* event);
   // The screens' animation on each tick of the game's timer.
   void AnimateScreen();
   void ShowMenu();

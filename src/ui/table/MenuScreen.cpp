@@ -76,7 +76,8 @@ void MenuScreen::CreateControls() {
   auto button = [this](const char* name) {
     auto* menuButton = new SkinButton(this);
     menuButton->setObjectName(name);
-    menuButton->setFocusPolicy(Qt::NoFocus);
+    // Tab and the arrows walk the menu; Enter or Space presses.
+    menuButton->setFocusPolicy(Qt::StrongFocus);
     menuButton->hide();
     return menuButton;
   };
@@ -93,6 +94,7 @@ void MenuScreen::CreateControls() {
   newPlayerButton_ = button("NewPlayerButton");
   clubHeader_ = button("ClubHeader");
   clubHeader_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  clubHeader_->setFocusPolicy(Qt::NoFocus);
   clubHeader_->setProperty(CursorRoleProperty, static_cast<int>(CursorRole::Arrow));
   topTenButton_ = button("TopTenButton");
   historyButton_ = button("HistoryButton");
@@ -162,6 +164,7 @@ void MenuScreen::Enter() {
   frame_ = 0;
   show();
   Layout();
+  profileButtons_[0]->setFocus();
 }
 
 void MenuScreen::Layout() {

@@ -47,6 +47,7 @@ void TableScreen::DrawHand(SeatIndex seat, bool reveal) {
     look_.Cards().DrawCard(painter, handPositions_[seat - 1][slot - 1], 0,
                            faceUp ? state.Hands[seat][slot] : CardBack);
   }
+  if (seat == 4) DrawSelectionFrame(painter);
   box->update();
 }
 

@@ -35,6 +35,8 @@ void TableScreen::TableOpened() {
   emit Opened();
   show();
   Layout();
+  // The keys go to the window, whose menu buttons are gone with the menu.
+  window()->setFocus();
   for (int seat = 1; seat <= SeatCount; ++seat) speechBubbles_[seat - 1]->RepaintFromBackground();
   RestoreCentreCell(0);
 }
@@ -169,6 +171,7 @@ void TableScreen::HandMouseUp(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
+  keyboardHand_ = false;
   if (settings_.SaluteCards && PersonMayPlay(slot)) {
     PlaySalute(this, handBoxes_[3]->mapTo(this, event->position().toPoint()));
   }

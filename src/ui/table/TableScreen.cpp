@@ -162,6 +162,7 @@ void TableScreen::ApplyControls() {
   actionButton_->setEnabled(controls.ActionEnabled);
   exitButton_->setEnabled(controls.ExitEnabled);
   ApplyChatControls();
+  ShowSelection();
 }
 
 bool TableScreen::PressDefaultButton() {

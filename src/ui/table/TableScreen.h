@@ -12,6 +12,7 @@
 #include "WindowLook.h"
 
 class QLineEdit;
+class QPainter;
 class QPushButton;
 
 namespace vantor {
@@ -51,6 +52,12 @@ class TableScreen : public QWidget, public TableEffects {
   // Enter or Space: the enabled action button, else the enabled exit button;
   // false when neither is there to press.
   bool PressDefaultButton();
+  // A key the table takes (TableKeys.cpp): the arrows, Home and End choose a
+  // card of the person's hand, Enter or Space plays it at his turn or presses
+  // the default button; false for any other key.
+  bool TableKey(QKeyEvent* event);
+  // The card the keyboard has chosen, framed in the hand at the person's turn; 0 when none.
+  int FramedSlot() const;
   void CloseBidDialog();
   // The buttons, the chat and the bid dialog follow the hand flow.
   void ApplyControls();
@@ -95,6 +102,10 @@ class TableScreen : public QWidget, public TableEffects {
   // The chat button's hidden digits; true when the key was one of them.
   bool ChatButtonKey(QKeyEvent* event);
   void HumanBidChosen(int bid);
+  bool PersonsTurn() const;
+  // Settles the chosen card as a turn begins and draws the hand when its frame moved.
+  void ShowSelection();
+  void DrawSelectionFrame(QPainter& painter);
   void HandMouseUp(QMouseEvent* event);
   void HandMouseMove(QMouseEvent* event);
   // A legal card of the person's hand at his turn.
@@ -138,6 +149,9 @@ class TableScreen : public QWidget, public TableEffects {
   QLineEdit* chatLine_ = nullptr;
   QPushButton* sendChatButton_ = nullptr;
   HiddenHandsToggle hiddenHands_;
+  bool keyboardHand_ = false;  // the person chooses his cards with the keyboard
+  int selectedSlot_ = 0;
+  int framedSlot_ = 0;  // as the hand was last drawn
 
   FlightOverlay* flightOverlay_ = nullptr;
   std::unique_ptr<TableFlightCards> flightCards_;

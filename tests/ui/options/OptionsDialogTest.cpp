@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "ComputerLevelChoice.h"
 #include "OptionsFixture.h"
 #include "PassportDialog.h"
 #include "ProgramFolder.h"
@@ -165,6 +168,30 @@ TEST_F(OptionsDialog, ControlsOfLaterPartsSaySoWhenUsed) {
   Find<QRadioButton>("RadioStations1")->click();
   EXPECT_FALSE(CurrentSettings().StationListFromServer);
   EXPECT_EQ(LastNotice(), UiText(texts::TheInternetRadioComesInALaterVersion));
+}
+
+// The level is kept beside the servers' addresses, not in the settings file,
+// and a file that cannot be written leaves the level it had, with a message.
+TEST_F(OptionsDialog, TheComputerLevelIsKeptInTheConfigurationFile) {
+  Open();
+  EXPECT_TRUE(Find<QRadioButton>("RadioButtonClassic")->isChecked());
+  Find<QRadioButton>("RadioButtonExpert")->click();
+  EXPECT_EQ(ConfiguredComputerLevel(), PlayerLevel::Expert);
+  QFile file(Folder.Program() + "/" + ConfigFileName);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "[Game]\r\nComputerLevel=Expert\r\n");
+  file.close();
+  Open();
+  EXPECT_TRUE(Find<QRadioButton>("RadioButtonExpert")->isChecked());
+
+  ASSERT_TRUE(file.remove());
+  ASSERT_TRUE(QDir(Folder.Program()).mkdir(ConfigFileName));
+  Open();
+  AnswerNextNotice();
+  Find<QRadioButton>("RadioButtonExpert")->click();
+  EXPECT_EQ(LastNotice(), UiText(texts::CantSaveOptions));
+  EXPECT_TRUE(Find<QRadioButton>("RadioButtonClassic")->isChecked());
+  EXPECT_EQ(ConfiguredComputerLevel(), PlayerLevel::Classic);
 }
 
 // "Passport" opens the passport, whose choices reach the settings.
