@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
             vantor::WriteSettings(vantor::ProgramFile(vantor::SettingsFileName), settings);
         if (!failure.isEmpty()) vantor::ShowNotice(failure);
       });
+  form.StartOnlineClub();
   form.StartRadioAndMusic();
   vantor::PrepareMelody([&form] {
     const vantor::Table& table = form.Driver().GameTable();

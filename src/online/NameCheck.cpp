@@ -35,6 +35,28 @@ bool IsNameCharacter(char32_t c) {
   return IsLatinOrDigit(c) || IsCyrillic(c) || Signs.find(c) != std::u32string_view::npos;
 }
 
+std::string WithNameCharactersOnly(std::string_view text) {
+  std::string kept;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    char32_t c = 0;
+    if (NextCodePoint(text, i, c) && IsNameCharacter(c)) {
+      kept.append(text.substr(start, i - start));
+    } else {
+      kept += '_';
+      if (i == start) ++i;
+    }
+  }
+  return kept;
+}
+
+NameCheck CheckPassword(std::string_view text) {
+  const NameCheck check = CheckName(text, PasswordLongest);
+  // A Latin password has one byte per character.
+  const bool tooShort = check == NameCheck::Latin && text.size() < std::size_t(PasswordShortest);
+  return tooShort ? NameCheck::Invalid : check;
+}
+
 NameCheck CheckName(std::string_view text, int limit) {
   int count = 0;
   bool cyrillic = false;

@@ -1,5 +1,6 @@
 #include "ServiceEndpoints.h"
 
+#include "ConfigValues.h"
 #include "ProgramFolder.h"
 #include "Settings.h"
 
@@ -23,6 +24,11 @@ QUrl ServiceBase() {
   const QUrl configured = ConfiguredAddress("Online/Service");
   return configured.isValid() && !configured.isRelative() ? configured
                                                           : QUrl(DefaultServiceAddress);
+}
+
+std::string PresidentNick() {
+  const QString configured = ConfiguredValue("Online", "President");
+  return configured.isEmpty() ? DefaultPresident : configured.toStdString();
 }
 
 ServiceEndpoints EndpointsUnder(const QUrl& base) {

@@ -22,6 +22,11 @@ inline constexpr char DefaultServiceAddress[] = "http://127.0.0.1:8085";
 // vantor.conf, or the default.
 QUrl ServiceBase();
 
+// The nick of the club's president, whose profile the account window shows:
+// "President=" under "[Online]" in vantor.conf.
+inline constexpr char DefaultPresident[] = "Vantor";
+std::string PresidentNick();
+
 struct ServiceEndpoints {
   QString WorldList;
   QString Statistics;

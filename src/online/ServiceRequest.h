@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ServiceWire.h"
 
@@ -27,6 +28,18 @@ using Reply = std::optional<std::string>;
 // reaches the game until the exchange is over.
 Reply Exchange(const ServiceRequest& request);
 // Sends the request and hands the reply to `done` when it arrives.
+// A GET of `address`; the reply is the body's bytes as they came.
+Reply Download(const QString& address);
+void DownloadInBackground(const QString& address, std::function<void(const Reply&)> done);
+
+// One part of a multipart form post: its name and its bytes as they go.
+struct FilePart {
+  std::string Name;
+  std::string Bytes;
+};
+// Posts the parts as a multipart form and waits for the reply.
+Reply PostParts(const QString& endpoint, const std::vector<FilePart>& parts);
+
 void ExchangeInBackground(const ServiceRequest& request, std::function<void(const Reply&)> done);
 
 }  // namespace vantor::online

@@ -35,8 +35,8 @@ WireRequest PostResultRequest(const ResultPost& result) {
            {"score", std::to_string(result.Score)},
            {"R7", std::string(1, result.Sex)},
            {"R8", VersionText},
-           {"R9", NoValue},
-           {"R10", NoValue}},
+           {"R9", result.R9},
+           {"R10", result.R10}},
           BodyStyle::Raw,
           "*"};
 }

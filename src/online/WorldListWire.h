@@ -29,6 +29,8 @@ struct ResultPost {
   std::string Nick, City, Country;
   int Score = 0;
   char Sex = 'M';
+  std::string R9 = NoValue;   // a chat line's time stamp
+  std::string R10 = NoValue;  // a chat line's text
 };
 
 WireRequest WorldListRequest(int list);

@@ -1,17 +1,11 @@
 #include "RadioFiles.h"
 
-#include <QDir>
-
 #include "ProgramFolder.h"
 #include "ResourcePack.h"
 
 namespace vantor::radio {
 
-QString RadioFile(const QString& name) {
-  QDir folder(ProgramFolder());
-  folder.cdUp();
-  return folder.filePath(name);
-}
+QString RadioFile(const QString& name) { return SharedFile(name); }
 
 QString DiskStationList() { return pictures::FindPack(DiskStationListFile); }
 

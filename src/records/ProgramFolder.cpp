@@ -75,6 +75,12 @@ bool PrepareProgramFolder(const ProgramPlaces& places) {
   return true;
 }
 
+QString SharedFile(const QString& name) {
+  QDir folder(ProgramFolder());
+  folder.cdUp();
+  return folder.filePath(name);
+}
+
 QUrl ConfiguredAddress(const QString& key) {
   const std::string path = key.toStdString();
   const auto slash = path.find('/');

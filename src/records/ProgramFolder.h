@@ -45,6 +45,9 @@ QString ShippedDataFolder();
 // At the first start of an installed game the player's folder is created and fresh club files
 // are copied into it from the installed data. Returns false when the folder cannot be made.
 bool PrepareProgramFolder(const ProgramPlaces& places);
+// `name` in the folder above the program's, where files shared with other
+// games of the same maker live.
+QString SharedFile(const QString& name);
 // The address under `key` (e.g. "Downloads/Server") in the configuration file;
 // empty when it is not configured.
 QUrl ConfiguredAddress(const QString& key);

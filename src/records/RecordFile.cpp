@@ -35,7 +35,7 @@ bool IsReplaceable(const QString& path) {
   return folder.isDir() && folder.isWritable();
 }
 
-bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines) {
+bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines, bool ownerOnly) {
   const QFileInfo old(path);
   if (old.exists() && !old.isWritable()) return false;
   QByteArray bytes;
@@ -45,6 +45,10 @@ bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines)
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
+  if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    file.cancelWriting();
+    return false;
+  }
   // QSaveFile::commit renames even when its own final flush fails (a full
   // disk), which would put a cut-off file in place: flush first and check.
   if (file.write(bytes) != bytes.size() || !file.flush()) {

@@ -17,8 +17,10 @@ std::optional<std::vector<std::string>> ReadRecordLines(const QString& path);
 // in the same folder that is then renamed over the old one, so a full disk or
 // a crash never leaves a half-written record: either the new file is there
 // whole, or the old one is untouched. A file the user has made read-only is
-// not replaced. Returns whether the new file is in place.
-bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines);
+// not replaced. `ownerOnly` keeps the new file from every other user's eyes
+// from its first byte on. Returns whether the new file is in place.
+bool WriteRecordFile(const QString& path, const std::vector<std::string>& lines,
+                     bool ownerOnly = false);
 
 // Whether the program may replace the file: the file (when it exists) and its
 // folder must both be writable, since a rewrite is a rename in that folder.

@@ -10,9 +10,6 @@
 namespace vantor::service {
 namespace {
 
-constexpr int PasswordShortest = 4;
-constexpr int PasswordLongest = 12;
-constexpr int EMailLimit = 30;
 constexpr int ProfileFieldLimit = 100;
 constexpr long long GameLimit = 9999999;
 
@@ -23,12 +20,11 @@ int Characters(std::string_view utf8) {
 }  // namespace
 
 bool IsPassword(std::string_view text) {
-  return online::CheckName(text, PasswordLongest) == online::NameCheck::Latin &&
-         Characters(text) >= PasswordShortest;
+  return online::CheckPassword(text) == online::NameCheck::Latin;
 }
 
 bool IsEMail(std::string_view text) {
-  return online::CheckName(text, EMailLimit) == online::NameCheck::Latin;
+  return online::CheckName(text, online::EMailLimit) == online::NameCheck::Latin;
 }
 
 bool IsDate(std::string_view text) {

@@ -5,26 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "AccountWire.h"
 #include "WorldListWire.h"
 
 namespace vantor::service {
 
-inline constexpr int ProfileFieldCount = 14;
-// The public profile in the order the game reads it back: names, about,
-// telephone, e-mail, Skype, web site and the eight social networks.
-using Profile = std::array<std::string, ProfileFieldCount>;
-
-// The account's record of this game's rated games.
-struct GameRecord {
-  long long Kon = 0;  // games played
-  long long Best = 0;
-  double Rating = 0;
-  long long Sessions = 0;  // completed cycles
-  long long KonL = 0;      // games of the current cycle
-  long long Score = 0;     // score of the current cycle
-  long long R1 = 0;
-  std::string R2 = "#";
-};
+using online::ProfileFieldCount;
+using Profile = online::Profile;
+using GameRecord = online::GameRecord;
 
 struct Account {
   std::string Nick;

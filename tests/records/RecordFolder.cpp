@@ -7,9 +7,12 @@
 #include <csignal>
 
 namespace vantor::testing_support {
+// The program's folder one down, so that the files the game shares with
+// others in the folder above stay inside the temporary folder too.
 RecordFolder::RecordFolder() {
   if (qEnvironmentVariableIsSet("VANTOR_HOME")) oldHome_ = qgetenv("VANTOR_HOME");
-  qputenv("VANTOR_HOME", dir_.path().toUtf8());
+  QDir(dir_.path()).mkpath("program");
+  qputenv("VANTOR_HOME", Folder().toUtf8());
 }
 
 RecordFolder::~RecordFolder() {
@@ -20,9 +23,9 @@ RecordFolder::~RecordFolder() {
   }
 }
 
-QString RecordFolder::Folder() const { return dir_.path(); }
+QString RecordFolder::Folder() const { return QDir(dir_.path()).filePath("program"); }
 
-QString RecordFolder::Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+QString RecordFolder::Path(const QString& name) const { return QDir(Folder()).filePath(name); }
 
 void RecordFolder::Write(const QString& name, const QByteArray& bytes) const {
   const QString path = Path(name);
@@ -37,7 +40,7 @@ QByteArray RecordFolder::Read(const QString& name) const {
 }
 
 QStringList RecordFolder::Entries() const {
-  return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  return QDir(Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 void SetWritable(const QString& path, bool writable) {

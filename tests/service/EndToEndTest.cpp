@@ -16,6 +16,7 @@
 #include "PackDownload.h"
 #include "PackFolder.h"
 #include "RunningService.h"
+#include "ServiceAddress.h"
 #include "ServiceEndpoints.h"
 #include "ServiceRequest.h"
 #include "Settings.h"
@@ -26,22 +27,8 @@
 namespace vantor::online {
 namespace {
 
-// Lets the event loop run until `done` says so or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
-
-void PointAt(const QUrl& base) {
-  CurrentOnline() = OnlineState();
-  CurrentOnline().Endpoints = EndpointsUnder(base);
-}
+using testing_support::UseService;
+using testing_support::WaitFor;
 
 class EndToEndTest : public testing::TestWithParam<StoreKind> {
  protected:
@@ -50,7 +37,7 @@ class EndToEndTest : public testing::TestWithParam<StoreKind> {
     if (!fresh_->Available()) GTEST_SKIP() << "no PostgreSQL (VANTOR_TEST_POSTGRES) here";
     service_ = std::make_unique<RunningService>(fresh_->Address());
     ASSERT_TRUE(service_->Started());
-    PointAt(service_->Address());
+    UseService(service_->Address());
   }
 
   std::unique_ptr<FreshStore> fresh_;
@@ -172,15 +159,15 @@ TEST(EndToEnd, TwoInstancesOnOnePostgresShareTheirResults) {
   RunningService first(fresh.Address()), second(fresh.Address());
   ASSERT_TRUE(first.Started());
   ASSERT_TRUE(second.Started());
-  PointAt(first.Address());
+  UseService(first.Address());
   EXPECT_EQ(SendResult({805, "Ann", "Paris", "1-015", 860, 'W'}), 1);
-  PointAt(second.Address());
+  UseService(second.Address());
   const auto top = FetchWorldList(805);
   ASSERT_TRUE(top);
   ASSERT_EQ(top->size(), 1u);
   EXPECT_EQ((*top)[0].Nick, "Ann");
   EXPECT_EQ(SendResult({805, "Bob", "Oslo", "1-030", 900, 'M'}), 1);
-  PointAt(first.Address());
+  UseService(first.Address());
   EXPECT_EQ(FetchWorldListSize(805), 2);
 }
 
@@ -210,7 +197,7 @@ class SilentServer {
 };
 
 TEST(EndToEnd, ARefusedConnectionFailsAtOnce) {
-  PointAt(RefusingAddress());
+  UseService(RefusingAddress());
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(FetchWorldList(805));
@@ -222,7 +209,7 @@ TEST(EndToEnd, ARefusedConnectionFailsAtOnce) {
 
 TEST(EndToEnd, ASilentServiceCostsNoMoreThanTheTimeOut) {
   SilentServer silent;
-  PointAt(silent.Address());
+  UseService(silent.Address());
   QElapsedTimer clock;
   clock.start();
   bool arrived = false;

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "Countries.h"
+#include "CountryChoice.h"
 #include "DialogHeader.h"
 #include "NameCheck.h"
 #include "NameFilter.h"
@@ -22,9 +22,6 @@ constexpr int FieldLeft = 110;
 constexpr int FieldWidth = ClientWidth - FieldLeft - 12;
 constexpr int RowStep = 30;
 
-const TextEntry* const Continents[] = {&texts::Europe,       &texts::Asia,    &texts::NorthAmerica,
-                                       &texts::SouthAmerica, &texts::Oceania, &texts::Africa};
-
 online::NameCheck Check(const QLineEdit* edit, int limit) {
   return online::CheckName(edit->text().toStdString(), limit);
 }
@@ -32,7 +29,7 @@ online::NameCheck Check(const QLineEdit* edit, int limit) {
 }  // namespace
 
 PassportDialog::PassportDialog(Settings& settings, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+    : QDialog(parent), settings_(settings), country_(this, "continentBox", "countryBox") {
   setObjectName("PassportDialog");
   const DialogHeader* header =
       DressOnlineDialog(*this, ClientWidth, UiText(texts::MyPassport), "Passport");
@@ -46,14 +43,9 @@ PassportDialog::PassportDialog(Settings& settings, QWidget* parent)
   top += RowStep;
 
   PlacedLabel(this, UiText(texts::Country), 12, top, CaptionWidth);
-  continent_ = new QComboBox(this);
-  continent_->setObjectName("continentBox");
-  for (const TextEntry* continent : Continents) continent_->addItem(UiText(*continent));
-  continent_->setGeometry(FieldLeft, top, FieldWidth, 24);
+  country_.ContinentBox()->setGeometry(FieldLeft, top, FieldWidth, 24);
   top += RowStep;
-  country_ = new QComboBox(this);
-  country_->setObjectName("countryBox");
-  country_->setGeometry(FieldLeft, top, FieldWidth, 24);
+  country_.CountryBox()->setGeometry(FieldLeft, top, FieldWidth, 24);
   top += RowStep;
 
   PlacedLabel(this, UiText(texts::City), 12, top, CaptionWidth);
@@ -74,24 +66,11 @@ PassportDialog::PassportDialog(Settings& settings, QWidget* parent)
   ok_ = PlacedButton(this, UiText(texts::Ok), (ClientWidth - 100) / 2, top, 100, "okButton");
   setFixedSize(ClientWidth, top + 42);
 
-  const int continent = settings.CountryCode.left(1).toInt();
-  const int country = settings.CountryCode.mid(2).toInt();
-  continent_->setCurrentIndex(continent - 1);
-  FillCountries(continent);
-  country_->setCurrentIndex(country);
-  connect(continent_, &QComboBox::activated, this, [this](int index) {
-    FillCountries(index + 1);
-    country_->setCurrentIndex(0);
-  });
+  country_.Show(settings.CountryCode);
   connect(nick_, &QLineEdit::textChanged, this, &PassportDialog::CheckNames);
   connect(city_, &QLineEdit::textChanged, this, &PassportDialog::CheckNames);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   CheckNames();
-}
-
-void PassportDialog::FillCountries(int continent) {
-  country_->clear();
-  for (const TextEntry* country : CountryList(continent)) country_->addItem(UiText(*country));
 }
 
 void PassportDialog::CheckNames() {
@@ -118,9 +97,7 @@ void PassportDialog::TakeOver() {
   settings_.Nickname = nick_->text();
   settings_.City = city_->text();
   settings_.Sex = sex_->currentIndex() == 1 ? 'W' : 'M';
-  settings_.CountryCode = QString("%1-%2")
-                              .arg(continent_->currentIndex() + 1)
-                              .arg(std::max(country_->currentIndex(), 0), 3, 10, QChar('0'));
+  settings_.CountryCode = country_.Code();
 }
 
 }  // namespace vantor

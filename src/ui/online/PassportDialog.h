@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "CountryChoice.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -23,23 +25,21 @@ class PassportDialog : public QDialog {
   QLineEdit* NickEdit() const { return nick_; }
   QLineEdit* CityEdit() const { return city_; }
   QComboBox* SexBox() const { return sex_; }
-  QComboBox* ContinentBox() const { return continent_; }
-  QComboBox* CountryBox() const { return country_; }
+  QComboBox* ContinentBox() const { return country_.ContinentBox(); }
+  QComboBox* CountryBox() const { return country_.CountryBox(); }
   SkinButton* OkButton() const { return ok_; }
 
   void done(int result) override;
 
  private:
   void CheckNames();
-  void FillCountries(int continent);
   void TakeOver();
 
   Settings& settings_;
   QLineEdit* nick_ = nullptr;
   QLineEdit* city_ = nullptr;
   QComboBox* sex_ = nullptr;
-  QComboBox* continent_ = nullptr;
-  QComboBox* country_ = nullptr;
+  CountryChoice country_;
   SkinButton* ok_ = nullptr;
 };
 

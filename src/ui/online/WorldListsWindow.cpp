@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "Countries.h"
+#include "AccountRequests.h"
+#include "AccountSession.h"
+#include "CountryChoice.h"
 #include "DialogHeader.h"
 #include "OnlineDialogLook.h"
 #include "ProgramFolder.h"
@@ -22,6 +24,7 @@ constexpr int ClientWidth = 620;
 constexpr int RowCount = 15;  // a world list shows ten, a club file fifteen lines
 constexpr int OwnShown = 5;
 constexpr int NoList = 0;
+constexpr int RatedAccountsTable = 1;
 
 struct TableSource {
   const TextEntry* Title;
@@ -40,13 +43,6 @@ const TableSource Tables[WorldListsWindow::TableCount] = {
 
 // The classic look's three lists: this platform, the mobile version, account cycles.
 constexpr int ClassicTables[] = {3, 4, 2};
-
-QString CountryName(const std::string& code) {
-  const QString text = QString::fromStdString(code);
-  const auto list = CountryList(text.left(1).toInt());
-  const int index = text.mid(2).toInt();
-  return index >= 0 && index < int(list.size()) ? UiText(*list[index]) : text;
-}
 
 }  // namespace
 
@@ -135,12 +131,16 @@ void WorldListsWindow::ShowTable(int table) {
   rows_->clearSpans();
   const bool club = table == LocalClubTable || table == NetClubTable;
   rows_->horizontalHeader()->setVisible(!club);
+  rows_->horizontalHeaderItem(1)->setText(
+      UiText(table == RatedAccountsTable ? texts::Rating : texts::Score));
   if (Tables[table - 1].List != NoList) {
     ShowWorldList(Tables[table - 1].List);
   } else if (club) {
     ShowClubFile(table == LocalClubTable ? ComputerClubFileName : LanClubFileName);
+  } else if (table == RatedAccountsTable) {
+    ShowRatedAccounts();
   } else {
-    ShowNoConnect();  // the club account and the tournament are not there yet
+    ShowNoConnect();  // the tournament is not there yet
   }
 }
 
@@ -165,13 +165,35 @@ void WorldListsWindow::ShowWorldList(int list) {
   }
   if (const auto size = online::FetchWorldListSize(list))
     size_->setText(UiText(texts::NumberOfGames) + ": " + QString::number(*size));
-  const auto own =
-      online::FetchOwnResults(list, settings_.Nickname.toStdString(), settings_.City.toStdString());
+  // The account's cycles are its own; the other lists are the passport's.
+  const online::AccountSession& account = online::CurrentAccount();
+  if (list == online::AccountList && !account.LoggedIn()) return;
+  const bool byAccount = list == online::AccountList;
+  const auto own = online::FetchOwnResults(
+      list, byAccount ? account.User.Nick : settings_.Nickname.toStdString(),
+      byAccount ? account.User.City : settings_.City.toStdString());
   if (!own) return;
   for (int i = 0; i < OwnShown && i < int(own->size()); ++i) {
     const online::WorldRecord& r = (*own)[i];
     own_[i]->setText(
         QString("%1. %2 %3").arg(r.Place).arg(QString::fromStdString(r.Nick)).arg(r.Score));
+  }
+}
+
+// The account rating top ten: place, rating, nick, country and city.
+void WorldListsWindow::ShowRatedAccounts() {
+  const auto players = online::FetchTopRated();
+  if (!players) {
+    ShowNoConnect();
+    return;
+  }
+  for (int row = 0; row < int(players->size()); ++row) {
+    const online::RatedPlayer& p = (*players)[row];
+    const QString cells[] = {QString::number(row + 1), QString::number(p.Rating, 'f', 2),
+                             QString::fromStdString(p.Nick), CountryName(p.Country),
+                             QString::fromStdString(p.City)};
+    for (int column = 0; column < 5; ++column)
+      rows_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
 }
 

@@ -14,9 +14,9 @@ class SkinButton;
 
 // The world lists. The classic look offers three lists (this platform, the
 // mobile version, account cycles); the styled look seven tables, of which
-// tables 6 and 7 show the local club files and tables 1, 2 and 5 wait for
-// the club account and the tournament. A list the service does not give
-// shows "No Connect".
+// table 1 shows the account rating top ten, tables 6 and 7 the local club
+// files and table 5 waits for the tournament. A list the service does not
+// give shows "No Connect".
 class WorldListsWindow : public QDialog {
   Q_OBJECT
 
@@ -40,6 +40,7 @@ class WorldListsWindow : public QDialog {
  private:
   void AddChoice(int table, const QString& caption, int x, int y, int width);
   void ShowWorldList(int list);
+  void ShowRatedAccounts();
   void ShowClubFile(const QString& name);
   void ShowNoConnect();
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "ProgramPictures.h"
 #include "RecordPictures.h"
 #include "SkinButton.h"
 #include "TextEntries.h"
@@ -88,6 +89,18 @@ CycleEndWindow::CycleEndWindow(int place, int cycleScore, bool lanGame, bool ani
     connect(&animation_, &QTimer::timeout, this, &CycleEndWindow::AnimationTick);
     animation_.start();
   }
+}
+
+void CycleEndWindow::MarkAsAccountResult(int place, int cycleScore) {
+  auto* badge = new QLabel(this);
+  badge->setObjectName("AccountBadge");
+  badge->setPixmap(QPixmap::fromImage(pictures::ProgramPicture("Account48"))
+                       .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  badge->setGeometry(WindowWidth - 42, WindowHeight - 42, 32, 32);
+  if (place <= 10) return;
+  auto* result = findChild<QLabel*>("Line3");
+  result->setText(UiText(texts::Result) + ": " + QString::number(cycleScore) + " ; " +
+                  UiText(texts::Place) + ": " + QString::number(place));
 }
 
 void CycleEndWindow::AnimationTick() {

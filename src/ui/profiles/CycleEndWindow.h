@@ -26,6 +26,10 @@ class CycleEndWindow : public QDialog {
   // The lines shown, top to bottom.
   static QStringList Lines(int place, int cycleScore, bool lanGame);
 
+  // A club account's cycle: the account badge, and below the top ten the
+  // result with the place it reached.
+  void MarkAsAccountResult(int place, int cycleScore);
+
   // One step of the animated picture; the window's timer calls it while the picture moves.
   void AnimationTick();
   bool Animating() const { return animation_.isActive(); }

@@ -39,6 +39,11 @@ bool PlayerSession::Login(int slot, bool lanMode, const LanOpener& openLan, QWid
   return true;
 }
 
+void PlayerSession::PlayAsAccount(const QString& nick) {
+  player_ = {NewPlayerSlot, nick, {}};
+  lanMode_ = false;
+}
+
 PlayerStanding PlayerSession::LoadPlayerProfile() const {
   return vantor::LoadPlayerProfile(Club(), player_);
 }

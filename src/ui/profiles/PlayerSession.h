@@ -21,6 +21,9 @@ class PlayerSession {
   // player chose; the port he used becomes the settings' server port.
   bool Login(int slot, bool lanMode, const LanOpener& openLan, QWidget* parent);
 
+  // The club account plays: its nick goes into the history.
+  void PlayAsAccount(const QString& nick);
+
   const PlayerProfile& Player() const { return player_; }
   bool LanMode() const { return lanMode_; }
 

@@ -1,6 +1,7 @@
 #include "ProfileMenu.h"
 
 #include <QFontMetrics>
+#include <cmath>
 
 #include "ClubListHeader.h"
 #include "ProfileCaptions.h"
@@ -39,6 +40,16 @@ ProfileMenuTexts ListProfiles(const ClubFile& club, int ranking) {
         FitCaption(ClubPanelText(lines[FirstClubLine + place - 2]), PanelTextLimit, width);
   }
   return menu;
+}
+
+QString AccountEntryText(const AccountEntry& entry, int ranking) {
+  const QString nick = entry.Nick.leftJustified(20);
+  if (ranking == 1) {
+    return nick + "    " + QString::number(entry.CycleGames).rightJustified(3) + "    " +
+           QString::number(entry.CycleScore).rightJustified(6);
+  }
+  return nick + "  " + QString::number(entry.Games).rightJustified(7) + "  " +
+         QString::number(std::llround(entry.Rating)).rightJustified(6);
 }
 
 }  // namespace vantor

@@ -77,6 +77,7 @@ void GameDriver::ChooseProfile(int slot) {
   if (!table_.MenuUp || table_.State.GameRunning) return;
   CloseLanGame();
   const LanOpener openLan = [this](const LanEntry& entry) { return OpenLanGame(entry); };
+  accountGame_ = false;
   if (session_.Login(slot, settings_.LanMode, openLan, dialogParent_)) StartGame();
 }
 
@@ -146,13 +147,16 @@ void GameDriver::Wait(int ms) {
 }
 
 void GameDriver::ReturnedToMenu() {
+  accountGame_ = false;
   view_->ReturnedToMenu();
   tickTimer_.setInterval(20);
   emit BackToMenu();
 }
 
 // What the end or the abandoning of a game does to the player's records.
-PlayerStanding GameDriver::LoadPlayerProfile() { return session_.LoadPlayerProfile(); }
+PlayerStanding GameDriver::LoadPlayerProfile() {
+  return accountGame_ ? AccountStanding() : session_.LoadPlayerProfile();
+}
 
 void GameDriver::RecordHistory(const FinishedGame& game) {
   std::vector<QString> people;
@@ -168,9 +172,16 @@ void GameDriver::ReportGame(const FinishedGame& game) {
   vantor::ReportGame({role != 0, role == 1, false, game.GamesCounter, game.Result});
 }
 
-void GameDriver::RecordClub(const FinishedGame& game) { session_.RecordClub(game); }
+void GameDriver::RecordClub(const FinishedGame& game) {
+  if (accountGame_) {
+    FinishAccountGame(game);
+    return;
+  }
+  session_.RecordClub(game);
+}
 
 void GameDriver::ShowEndOfCycle(const FinishedGame& game) {
+  if (accountGame_) return;  // the account's cycle has its own end
   const int place = session_.LastOutcome().Place;
   PlayTableSound(CycleEndWindow::Sound(place), false);
   CycleEndWindow form(place, game.ScoreAfter, session_.LanMode(), settings_.GifAnimation,
@@ -183,6 +194,13 @@ void GameDriver::ShowEndOfCycle(const FinishedGame& game) {
   }
 }
 
-void GameDriver::AbandonProfile() { session_.AbandonProfile(); }
+// An account game left before its end keeps its provisional result.
+void GameDriver::AbandonProfile() {
+  if (accountGame_) {
+    EndAccountPlay();
+    return;
+  }
+  session_.AbandonProfile();
+}
 
 }  // namespace vantor

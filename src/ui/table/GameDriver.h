@@ -60,6 +60,12 @@ class GameDriver : public QObject, public TableEffects, private LanEvents {
   void LeaveGame();
   // A profile button (1..5) or "New Player" (6): the login window, then the game.
   void ChooseProfile(int slot);
+  // A game as the club account (GameDriverAccount.cpp), whose record already
+  // counts it provisionally: its end replaces that by the real result.
+  void StartAccountGame();
+  bool AccountGame() const { return accountGame_; }
+  // How the driver asks whether to try a failed exchange again; a test may answer.
+  void SetAsking(std::function<bool(const QString& question)> ask) { ask_ = std::move(ask); }
   // The program closes: a running game is given up, the LAN game closed.
   void Close();
 
@@ -122,6 +128,11 @@ class GameDriver : public QObject, public TableEffects, private LanEvents {
   void ChatChanged() override;
   void TableChanged() override;
   void GameInterrupted() override;
+  PlayerStanding AccountStanding() const;
+  void EndAccountPlay();
+  void FinishAccountGame(const FinishedGame& game);
+  void PostAccountCycle(long long cycleScore);
+  bool AskRepeat(const QString& failure);
 
   Settings& settings_;
   QWidget* dialogParent_;
@@ -136,6 +147,8 @@ class GameDriver : public QObject, public TableEffects, private LanEvents {
   std::unique_ptr<LanServer> lanServer_;
   std::unique_ptr<LanClient> lanClient_;
   LanWaitDialog* waitDialog_ = nullptr;  // while the wait window is open
+  bool accountGame_ = false;
+  std::function<bool(const QString&)> ask_;
 };
 
 }  // namespace vantor

@@ -18,6 +18,7 @@
 #include "MenuScreen.h"
 #include "MusicButtons.h"
 #include "NoticeBox.h"
+#include "OnlineIndicators.h"
 #include "ProgramFolder.h"
 #include "ProgramPictures.h"
 #include "RadioAndMusic.h"
@@ -29,6 +30,7 @@
 #include "TableSounds.h"
 #include "TextEntries.h"
 #include "UiText.h"
+#include "UnreadCheck.h"
 
 namespace vantor {
 
@@ -49,9 +51,10 @@ MainWindow::MainWindow()
   menuScreen_->hide();
   tableScreen_->hide();
   CreateTableMenu();
+  CreateOnlineClub();
 
   connect(startScreen_, &StartScreen::Left, this, &MainWindow::LeaveStartScreen);
-  connect(menuScreen_, &MenuScreen::ProfileChosen, driver_.get(), &GameDriver::ChooseProfile);
+  connect(menuScreen_, &MenuScreen::ProfileChosen, this, &MainWindow::ProfileChosen);
   connect(menuScreen_, &MenuScreen::OptionsClicked, this, &MainWindow::OptionsClick);
   connect(menuScreen_, &MenuScreen::QuitClicked, this, &QWidget::close);
   connect(tableScreen_, &TableScreen::Opened, menuScreen_, &MenuScreen::Leave);
@@ -85,6 +88,7 @@ void MainWindow::SetWindowSize(int sizeIndex) {
          area.top() + WindowScale::Round((area.height() - client.height()) / 2.0));
   }
   LoadBackground(settings_.PackMenuScreen);
+  PlaceIndicators();
   const Table& table = driver_->GameTable();
   if (table.StartScreenUp) {
     startScreen_->Redraw();
@@ -135,7 +139,9 @@ void MainWindow::CreateTableMenu() {
   conventionAction_ = tableMenu_->addAction(QString());
   conventionAction_->setObjectName("Convention");
   radioAction_ = add("Radio", &MainWindow::RadioClick);
-  chatAction_ = add("Chat", &MainWindow::ShowComesLater);
+  chatAction_ = add("Chat", &MainWindow::OpenChat);
+  newsAction_ = add("News", &MainWindow::OpenNews);
+  accountAction_ = add("Account", &MainWindow::OpenAccount);
   tableMenu_->addSeparator();
   helpAction_ = add("Help", &MainWindow::HelpClick);
   commentAction_ = add("Comment", &MainWindow::CommentClick);
@@ -156,6 +162,9 @@ void MainWindow::ApplyLanguage() {
   aboutAction_->setText(UiText(texts::About));
   radioAction_->setText(UiText(texts::Radio));
   chatAction_->setText(UiText(texts::Chat));
+  newsAction_->setText(UiText(texts::News));
+  accountAction_->setText(UiText(texts::Account));
+  indicators_->ApplyLanguage();
   menuScreen_->ApplyLanguage();
   tableScreen_->ApplyLanguage();
 }
@@ -192,6 +201,7 @@ void MainWindow::ShowMenu() {
     action->setEnabled(false);
   tableScreen_->hide();
   menuScreen_->Enter();
+  ShowAccountState();
   if (MusicOn()) PlayMelody(true);
 }
 

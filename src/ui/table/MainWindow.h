@@ -9,13 +9,19 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace vantor {
+
+namespace online {
+class UnreadCheck;
+}
 
 class GameDriver;
 class GameRecorder;
 class MenuScreen;
 class MusicButtons;
+class OnlineIndicators;
 class RadioAndMusic;
 class StartScreen;
 class TableScreen;
@@ -45,6 +51,21 @@ class MainWindow : public QWidget, public OptionsHost {
   void SetWindowSize(int sizeIndex);
   // Leaves the start screen for the menu, as the first click or key does.
   void LeaveStartScreen();
+
+  // At start-up (MainWindowOnline.cpp): the saved club account logs in, and
+  // the news and the chat are looked at now and every ten seconds. Nothing
+  // waits for the service.
+  void StartOnlineClub();
+  // The account window from the account picture; "Play global rating" stays off.
+  void OpenAccount();
+  // A profile button (1..5) or "New Player" (6); the fifth may stand for the
+  // club account, whose window may then start an account game.
+  void ProfileChosen(int slot);
+  void OpenNews();
+  void OpenChat();
+  // The star and the menu's account entry show the account as it is now.
+  void ShowAccountState();
+  OnlineIndicators& Indicators() { return *indicators_; }
 
   // OptionsHost: the options dialog's changes shown at once.
   void ApplyLanguage() override;
@@ -86,6 +107,10 @@ class MainWindow : public QWidget, public OptionsHost {
   void LoadBackground(bool graphicsDesign);
   void LayOutMusicButtons();
   void RadioClick();
+  void CreateOnlineClub();
+  void PlaceIndicators();
+  void ShowUnread();
+  void StartAccountGame();
 
   Settings& settings_;
   WindowLook look_;
@@ -107,6 +132,13 @@ class MainWindow : public QWidget, public OptionsHost {
   QAction* aboutAction_ = nullptr;
   QAction* radioAction_ = nullptr;
   QAction* chatAction_ = nullptr;
+  QAction* accountAction_ = nullptr;
+  QAction* newsAction_ = nullptr;
+
+  OnlineIndicators* indicators_ = nullptr;
+  std::unique_ptr<online::UnreadCheck> unread_;
+  QTimer* unreadTimer_ = nullptr;
+  bool chatOpen_ = false;
 };
 
 }  // namespace vantor

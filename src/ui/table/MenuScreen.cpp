@@ -413,6 +413,23 @@ void MenuScreen::ListProfiles() {
   PlaceClubPanels();
   for (int place = 1; place <= ClubPanelCount; ++place)
     clubPanels_[place - 1]->setText(menu.Panels[place - 1]);
+  ApplyAccountEntry();
+}
+
+void MenuScreen::ShowAccountEntry(const std::optional<AccountEntry>& entry, bool recordRead) {
+  accountEntry_ = entry;
+  accountRecordRead_ = recordRead;
+  ListProfiles();
+}
+
+// In the plain design the entry is red while the account's record can be
+// read, navy while it cannot.
+void MenuScreen::ApplyAccountEntry() {
+  SkinButton* entry = profileButtons_[ProfileSlotCount - 1];
+  if (!settings_.PackMenuScreen)
+    entry->SetScheme(accountEntry_ && accountRecordRead_ ? ButtonScheme::DRed
+                                                         : ButtonScheme::DNavy);
+  if (accountEntry_) entry->setText(AccountEntryText(*accountEntry_, settings_.ClubRanking));
 }
 
 void MenuScreen::TopTenClick() {

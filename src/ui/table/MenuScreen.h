@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "ProfileMenu.h"
 #include "Settings.h"
@@ -46,6 +47,11 @@ class MenuScreen : public QWidget {
   // Fills the profile buttons, the club header and the club panels from the
   // club file of the mode.
   void ListProfiles();
+  // While a club account is logged in (and not in LAN mode) the fifth
+  // profile button shows the account; nothing gives the fifth profile back.
+  // `recordRead`: its record could be read just now.
+  void ShowAccountEntry(const std::optional<AccountEntry>& entry, bool recordRead);
+  bool AccountEntryShown() const { return accountEntry_.has_value(); }
 
  signals:
   // A profile button (1..5) or "New Player" (6).
@@ -65,6 +71,7 @@ class MenuScreen : public QWidget {
   void TopTenClick();
   void HistoryClick();
   void ModeClick();
+  void ApplyAccountEntry();
 
   Settings& settings_;
   WindowLook& look_;
@@ -91,6 +98,8 @@ class MenuScreen : public QWidget {
   calendar::MenuCalendar* calendar_ = nullptr;
   RadioIndicator* radioIndicator_ = nullptr;
   int clockFace_ = 1;
+  std::optional<AccountEntry> accountEntry_;
+  bool accountRecordRead_ = false;
   QHash<QString, QImage> clockPictures_;  // from the graphics pack, while the clocks are up
 };
 

@@ -19,6 +19,7 @@
 #include "OnlineSteps.h"
 #include "PassportDialog.h"
 #include "RunningService.h"
+#include "ServiceAddress.h"
 #include "ServiceEndpoints.h"
 #include "Settings.h"
 #include "SkinButton.h"
@@ -31,32 +32,11 @@
 namespace vantor {
 namespace {
 
+using testing_support::NobodyListening;
+using testing_support::UseService;
+using testing_support::WaitFor;
+
 using testing_support::NoticeWatch;
-
-void PointAt(const QUrl& base) {
-  QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-  online::CurrentOnline() = online::OnlineState();
-  online::CurrentOnline().Endpoints = online::EndpointsUnder(base);
-}
-
-QUrl NobodyListening() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  const int port = probe.serverPort();
-  probe.close();
-  return QUrl(QString("http://127.0.0.1:%1").arg(port));
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < ms) {
-    QEventLoop loop;
-    QTimer::singleShot(10, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-  return done();
-}
 
 // A service with its own SQLite file for each test.
 class WithService : public testing::Test {
@@ -64,7 +44,7 @@ class WithService : public testing::Test {
   void SetUp() override {
     service_ = std::make_unique<RunningService>(folder_.filePath("s.sqlite"));
     ASSERT_TRUE(service_->Started());
-    PointAt(service_->Address());
+    UseService(service_->Address());
   }
   QTemporaryDir folder_;
   std::unique_ptr<RunningService> service_;
@@ -142,7 +122,7 @@ TEST(WorldResultDialog, ACyrillicNickSendsUntilThePassportIsEdited) {
 }
 
 TEST(WorldResultDialog, NoServiceMeansTheResultCouldNotBeWritten) {
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   NoticeWatch notices;
   Settings settings;
   WorldResultDialog result(settings, 860);
@@ -173,7 +153,7 @@ TEST_F(WithService, WorldListsShowTheTopTenTheSizeAndOwnResults) {
 }
 
 TEST(WorldListsWindow, NoServiceShowsNoConnect) {
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   Settings settings;
   WorldListsWindow styled(settings, true, WorldListsWindow::ThisPlatformTable);
   EXPECT_FALSE(styled.Connected());
@@ -230,7 +210,7 @@ TEST_F(WithService, StatisticsWindowShowsTotalsAndTakesOneLike) {
 }
 
 TEST(StatisticsWindow, CancellingTheNickSendsNoLikeAndNoServiceShowsNoConnect) {
-  PointAt(NobodyListening());
+  UseService(NobodyListening());
   Settings settings;
   settings.VoteGiven = false;
   StatisticsWindow window(settings, [] {});

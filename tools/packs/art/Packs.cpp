@@ -92,6 +92,7 @@ PictureList PackContents(const QString& pack) {
     AddOptionsAnimation(list);
     AddClockPictures(list);
     AddRadioProgramPictures(list);
+    AddAccountPictures(list);
   } else if (pack == "QelCards06A" || pack == "QelCards06B" || pack == "QelCards06C") {
     for (int deck = 1; deck < DeckCount; ++deck)
       if (DeckPackFile(deck) == pack + ".dll") AddDeck(list, deck);

@@ -40,5 +40,8 @@ void AddGraphicsDesign(PictureList& list);
 // faces "GAClock".."GYClock" and their minute hands ("...M"). The menu shows
 // them in every design, so the program has them as well as the design pack.
 void AddClockPictures(PictureList& list);
+// The club account, chat and news: lamps, stars, the account badge, the sex
+// signs, "GNew" and the news and chat indicators.
+void AddAccountPictures(PictureList& list);
 
 }  // namespace vantor::art
