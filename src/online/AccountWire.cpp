@@ -7,10 +7,6 @@ namespace vantor::online {
 namespace {
 
 constexpr char RecordPrefix[] = "crdvan";
-// The service tells its read requests apart by marker fields whose wire
-// names carry no meaning of their own.
-constexpr char ReadAccountMarker[] = "label0";
-constexpr char AccountCountMarker[] = "label1";
 constexpr char Marker[] = "0";
 
 Field Prefixed(const std::string& name, const std::string& value) {

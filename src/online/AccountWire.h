@@ -10,6 +10,11 @@
 
 namespace vantor::online {
 
+// The service tells two read requests apart by marker fields whose wire names carry no
+// meaning of their own; every installed game sends them, so they cannot change.
+inline constexpr char ReadAccountMarker[] = "label0";
+inline constexpr char AccountCountMarker[] = "label1";
+
 inline constexpr int ProfileFieldCount = 14;
 // The public profile in the order it is read back: the two names, about,
 // telephone, e-mail, Skype, web site and the seven social networks.

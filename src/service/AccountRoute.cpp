@@ -2,6 +2,7 @@
 
 #include "AccountRules.h"
 #include "AccountSignIn.h"
+#include "AccountWire.h"
 #include "FieldRequest.h"
 #include "NameCheck.h"
 #include "PasswordHash.h"
@@ -13,14 +14,12 @@
 namespace vantor::service {
 namespace {
 
+using online::AccountCountMarker;
+using online::ReadAccountMarker;
 using Values = std::vector<std::string>;
 
 constexpr int TopLength = 10;
 constexpr char Marker[] = "0";  // the value of the field that names a read request
-// The game names these two read requests by marker fields whose wire names carry no meaning;
-// they cannot change without breaking every game already installed.
-constexpr char ReadAccountMarker[] = "label0";
-constexpr char AccountCountMarker[] = "label1";
 constexpr char Created[] = "ok#";
 constexpr char NickTaken[] = "is#";
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <thread>
 
+#include "AccountWire.h"
 #include "Cp1251.h"
 #include "ReplyReaders.h"
 #include "ServiceCore.h"
@@ -35,7 +36,7 @@ std::string Registration(const std::string& nick, const std::string& password = 
 }
 
 std::string Login(const std::string& nick, const std::string& password = Password) {
-  return "nick=" + nick + "&pw=" + password + "&label0=0";
+  return "nick=" + nick + "&pw=" + password + "&" + std::string(online::ReadAccountMarker) + "=0";
 }
 
 std::string RecordRead(const std::string& nick, const std::string& password = Password) {
@@ -100,7 +101,10 @@ class AccountCoreTest : public testing::TestWithParam<StoreKind> {
     request.Parts = {{"nick", nick}, {"pw", password}, {"photo", photo}};
     return core_->Handle(request);
   }
-  long long Count() { return online::ReadNumber(Account("label1=0").Body).value_or(-1); }
+  long long Count() {
+    return online::ReadNumber(Account(std::string(online::AccountCountMarker) + "=0").Body)
+        .value_or(-1);
+  }
 
   QTemporaryDir data_, packs_;
   std::unique_ptr<FreshStore> fresh_;
@@ -308,7 +312,10 @@ const BadAccountRequest BadAccountRequests[] = {
     {"R04 not a number", "/account", With(GoodRegistration, "R04=0", "R04=zero"), 400},
     {"huge field", "/account", With(GoodRegistration, "R01=xxx", "R01=" + std::string(5000, 'x')),
      413},
-    {"read marker not 0", "/account", With(Login("Ann"), "label0=0", "label0=1"), 400},
+    {"read marker not 0", "/account",
+     With(Login("Ann"), std::string(online::ReadAccountMarker) + "=0",
+          std::string(online::ReadAccountMarker) + "=1"),
+     400},
     {"negative Kon", "/account", With(GoodSave, "crdvankon=5", "crdvankon=-1"), 400},
     {"KonL above 20", "/account", With(GoodSave, "crdvankonl=5", "crdvankonl=21"), 400},
     {"Kon as text", "/account", With(GoodSave, "crdvankon=5", "crdvankon=five"), 400},

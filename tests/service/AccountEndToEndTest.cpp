@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <memory>
 
+#include "AccountWire.h"
 #include "ReplyReaders.h"
 #include "RunningService.h"
 #include "ServiceEndpoints.h"
@@ -87,8 +88,9 @@ class AccountEndToEndTest : public testing::TestWithParam<StoreKind> {
 TEST_P(AccountEndToEndTest, AnAccountIsCreatedLoggedIntoAndGivenAProfileAndAPhoto) {
   EXPECT_TRUE(HasMarker(*Account(Registration("Ann"), BodyStyle::Raw), "ok"));
   EXPECT_TRUE(HasMarker(*Account(Registration("Ann"), BodyStyle::Raw), "is"));
-  EXPECT_FALSE(Account({{"nick", "Ann"}, {"pw", "Zebra9999"}, {"label0", "0"}}));
-  const Reply login = Account({{"nick", "Ann"}, {"pw", "Zebra1234"}, {"label0", "0"}});
+  EXPECT_FALSE(Account({{"nick", "Ann"}, {"pw", "Zebra9999"}, {online::ReadAccountMarker, "0"}}));
+  const Reply login =
+      Account({{"nick", "Ann"}, {"pw", "Zebra1234"}, {online::ReadAccountMarker, "0"}});
   ASSERT_TRUE(login);
   EXPECT_EQ(TokenOr(ReadRecord(*login), 1, ""), "Paris");
 
